@@ -1,0 +1,37 @@
+"""The command line: python3 -m content --assets assets --out build/release"""
+
+import argparse
+import os
+import sys
+from pathlib import Path
+
+from . import runner
+from .cache import Cache
+from .errors import ContentError
+from .plan import Plan
+
+
+def make_plan(assets):
+    """Asks each module for its outputs. Whatever names a file's version comes after that file."""
+    plan = Plan(assets)
+    return plan
+
+
+def main():
+    parser = argparse.ArgumentParser(prog="content", description="Builds the built-in files and the CDN tree.")
+    parser.add_argument("--assets", type=Path, required=True, help="the folder of sources")
+    parser.add_argument("--out", type=Path, required=True, help="the folder that gets cdn/ and builtin/")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count(), help="how many jobs run at once")
+    options = parser.parse_args()
+
+    cache = Cache(Path(os.environ.get("VELMARTO_CONTENT_CACHE") or options.out.resolve().parent / "content-cache"))
+    try:
+        plan = make_plan(options.assets)
+        written = runner.run(plan, options.out, cache, options.jobs)
+    except ContentError as error:
+        sys.exit(str(error))
+    print(f"content: {len(plan.outputs)} files, {written} written")
+
+
+if __name__ == "__main__":
+    main()
