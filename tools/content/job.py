@@ -12,15 +12,15 @@ from .errors import ContentError
 class Job:
     """A deferred `make(*arguments) -> bytes`.
 
-    The key covers the arguments (a Path by its content, anything else by its repr) and the source file of `make`.
-    So `make` takes all that it depends on as arguments, and keeps its helpers in its own file.
+    The key covers the arguments (a Path by its content, anything else by its repr) and the code of `make`: its module
+    and those of this tool that it imports from. So `make` takes all the data that it depends on as arguments.
     """
 
     def __init__(self, make, *arguments):
         self._make = make
         self._arguments = arguments
 
-        parts = [_source_of(inspect.getmodule(make)), make.__name__.encode()]
+        parts = [_code_of(inspect.getmodule(make)), make.__name__.encode()]
         parts += [each.read_bytes() if isinstance(each, Path) else repr(each).encode() for each in arguments]
         self.key = hashlib.sha256(b"".join(hashlib.sha256(part).digest() for part in parts)).hexdigest()
 
@@ -47,5 +47,7 @@ def run_program(command, stdin=b""):
 
 
 @cache
-def _source_of(module):
-    return Path(module.__file__).read_bytes()
+def _code_of(module):
+    used = {module} | {inspect.getmodule(value) for value in vars(module).values()}
+    files = sorted(each.__file__ for each in used if each and each.__name__.startswith(f"{__package__}."))
+    return b"".join(Path(file).read_bytes() for file in files)
