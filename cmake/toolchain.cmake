@@ -19,6 +19,8 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 # Judgement windows and sliders depend on the rounding of each float operation, so none may be fused.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror -ffp-contract=off -pthread)
+# libstdc++ 12 trips over its own deprecations inside std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 add_link_options(-fuse-ld=mold)
 
