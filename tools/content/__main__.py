@@ -5,7 +5,7 @@ import os
 import sys
 from pathlib import Path
 
-from . import music, runner
+from . import music, pictures, runner, sheets
 from .cache import Cache
 from .errors import ContentError
 from .plan import Plan
@@ -14,7 +14,9 @@ from .plan import Plan
 def make_plan(assets):
     """Asks each module for its outputs. Whatever names a file's version comes after that file."""
     plan = Plan(assets)
-    music.contribute(plan)
+    library = music.contribute(plan)
+    pictures.contribute(plan)
+    sheets.contribute(plan, library)
     return plan
 
 
