@@ -37,6 +37,7 @@ def chart_text(score, notes, difficulty, level):
         f"tempo 0 {score.beats_per_minute}",
         "instrument 0 piano",
         *("event " + " ".join(map(str, fields)) for fields in events),
+        "end",
     ]
     return "\n".join(lines) + "\n"
 

@@ -11,11 +11,14 @@ from .score import Hand
 # By level: the least time in seconds between two notes of the tune.
 SHORTEST_GAP = {1: 0.6, 2: 0.45, 3: 0.35, 4: 0.27, 5: 0.22, 6: 0.18, 7: 0.15, 8: 0.13, 9: 0.1}
 
-_LONG_REST = 1.5  # While the right hand rests this long, the left hand has the tune.
+_LONG_REST = 1.5
 _SHORTEST_HOLD = 0.45
 _LIFT = 0.25  # The time a finger gets between letting go and its next note.
 _SHORTEST_RUN = 4
 _RUN_GAP = 0.56
+_RUN_INTERVAL = 5  # Semitones; a wider leap ends a run.
+_CHORD_APPROACH = 0.19  # The least free time before a chord.
+_CHORD_SPREAD = 4  # Lanes.
 _RAPID_GAP = 0.16  # Faster than one finger can tap.
 
 
@@ -85,12 +88,16 @@ def _line(score, hand):
 
 
 def _tune(score):
+    """The right hand's line. Where that rests, the left hand's: all of it in a long rest, else its strong beats."""
     right = _line(score, Hand.RIGHT)
-    rests = zip([0] + [note.written_end for note in right], [note.start for note in right] + [score.duration])
-    long_rests = [(start, end) for start, end in rests if end - start >= _LONG_REST]
+    rests = list(zip([0] + [note.written_end for note in right], [note.start for note in right] + [score.duration]))
 
-    fill = [note for note in _line(score, Hand.LEFT) if any(start <= note.start < end for start, end in long_rests)]
-    return _in_order(right + fill)
+    def fills_a_rest(note):
+        return any(
+            start <= note.start < end and (note.stress >= 3 or end - start >= _LONG_REST) for start, end in rests
+        )
+
+    return _in_order(right + [note for note in _line(score, Hand.LEFT) if fills_a_rest(note)])
 
 
 def _thin(line, gap):
@@ -135,7 +142,7 @@ def _mark_runs(line):
         before, note = step
         flows = before.end == before.start and note.start - before.start <= _RUN_GAP
         interval = note.pitch - before.pitch
-        return (interval > 0) - (interval < 0) if flows and abs(interval) <= 5 else 0
+        return (interval > 0) - (interval < 0) if flows and abs(interval) <= _RUN_INTERVAL else 0
 
     def rapid(step):
         return direction(step) != 0 and step[1].start - step[0].start <= _RAPID_GAP
@@ -158,9 +165,9 @@ def _chord_notes(line, score):
         under = bass.get(note.start)
         if not under or under.pitch >= note.pitch or note.stress < 4 or note.chain:
             continue
-        if before and note.start - before.end < 0.19:
+        if before and note.start - before.end < _CHORD_APPROACH:
             continue
 
-        under.lane = note.lane - 4 if note.lane >= 4 else note.lane + 4
+        under.lane = note.lane + (-_CHORD_SPREAD if note.lane >= _CHORD_SPREAD else _CHORD_SPREAD)
         chords.append(under)
     return chords

@@ -44,8 +44,9 @@ def record(score):
 def _performance(score):
     events = []
     for note, velocity in _voiced(score.notes):
-        events.append((note.start, mido.Message("note_on", channel=note.hand.value, note=note.pitch, velocity=velocity)))
-        events.append((_damped(note, score), mido.Message("note_off", channel=note.hand.value, note=note.pitch)))
+        key = {"channel": note.hand.value, "note": note.pitch}
+        events.append((note.start, mido.Message("note_on", velocity=velocity, **key)))
+        events.append((_damped(note, score), mido.Message("note_off", **key)))
     events.append((score.duration, mido.MetaMessage("end_of_track")))
 
     track = mido.MidiTrack([mido.MetaMessage("set_tempo", tempo=1_000_000)])
