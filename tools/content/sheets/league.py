@@ -43,9 +43,8 @@ def _benefits(prizes):
     for tier in TIERS:
         for prize in prizes:
             quantity = prize.integer("quantity") + tier * prize.integer("step")
-            table.append(
-                prize.derive(code=len(table) + 1, tier=tier, place=prize["place"], item=prize["item"], quantity=quantity)
-            )
+            reward = dict(item=prize["item"], quantity=quantity)
+            table.append(prize.derive(code=len(table) + 1, tier=tier, place=prize["place"], **reward))
     return table
 
 

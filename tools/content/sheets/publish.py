@@ -81,7 +81,8 @@ def _store_products(sheets):
     def describe(product):
         item = items[product["item"]]
         name, quantity = texts[item["name"]]["text"], product["quantity"] + product["bonus"]
-        title = f"{name}, {quantity * json.loads(item['amount'])[0]} days" if "amount" in item else f"{quantity:,} {name}"
+        days = quantity * json.loads(item["amount"])[0] if "amount" in item else None
+        title = f"{name}, {days} days" if days else f"{quantity:,} {name}"
 
         # A membership does not renew itself: it is bought again, as diamonds are.
         return dict(

@@ -17,6 +17,9 @@ def check(sheets):
     for sheet in SHEETS:
         _require(sheets[sheet], sheets[sheet] or sheet.endswith("newsdata"), "has no rows")
         _check_unique(sheets[sheet], "code")
+    _check_levels(sheets["composerstatdata"])
+    _check_levels(sheets["pianoupgradedata"])
+
     for sheet in SHEETS:
         _check_references(sheets, sheet)
     for row in sheets["localeendata"]:
@@ -64,7 +67,6 @@ def _check_repertoire(sheets):
     for index, composer in enumerate(composers):
         _require(composer, composer["index"] == index, f"the index must be {index}")
         _require(composer, any(music["composer"] == composer["code"] for music in musics), "has no piece")
-    _check_levels(sheets["composerstatdata"])
 
     _require(musics, any(music["in_menus"] for music in musics), "at least one piece must be menu music")
     for pattern in sheets["patterndata"]:
@@ -121,7 +123,6 @@ def _check_pianos(sheets):
     for piano in pianos:
         for group in (("bonus2", "amount2"), ("condition", "comparison", "target")):
             _require(piano, len({name in piano for name in group}) == 1, ", ".join(group) + " go together")
-    _check_levels(sheets["pianoupgradedata"])
 
 
 def _check_nicknames(ranges):

@@ -102,6 +102,8 @@ _PIANO = (
     | _LINK
 )
 
+_PIANO_LEVEL = _integers(code="c", price="p", score="sc", gold="gd", experience="ex", energy="en", shield="sd")
+
 _PRODUCT = (
     _ORDERED
     | _PERIOD
@@ -167,7 +169,7 @@ SHEETS = {
     "nicknamevalidatedata": _ORDERED | _integers(first_unit="m", last_unit="mx", may_begin="f", may_repeat="cs"),
     "ticketbonusdata": _integers(code="c", total_level="ts", tickets="mt"),
     "pianodata": _PIANO,
-    "pianoupgradedata": _integers(code="c", price="p", score="sc", gold="gd", experience="ex", energy="en", shield="sd"),
+    "pianoupgradedata": _PIANO_LEVEL,
     "newsdata": _NEWS,
     "popupnewsdata": _ORDERED | _PERIOD | _LINK | _pictures(picture="img"),
     "storediamonddata": _FOR_MONEY,
