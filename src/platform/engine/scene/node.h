@@ -12,11 +12,26 @@
 
 namespace Engine {
 
+class Canvas;
+class Graphic;
+class GroupAlpha;
+class RectMask;
+
+/// The components that drawing looks for on every node of every frame. They enter and leave it themselves.
+struct DrawParts {
+    Graphic* graphic = nullptr;
+    Canvas* canvas = nullptr;
+    GroupAlpha* group = nullptr;
+    RectMask* mask = nullptr;
+};
+
 /// A named place in the scene tree, with ordered children and ordered components. The tree owns it; everyone else
 /// keeps a Ref. Look-ups go by base class or interface and include inactive nodes.
 class Node final : public Tracked {
 public:
     enum class Kind { Rect, Plain };
+
+    DrawParts drawParts;
 
     /// A new active node, last under `parent` or at the top of the current scene. Components added to it are created
     /// at once: to wire them first, use Builder::Build.

@@ -1,0 +1,78 @@
+#include "platform/engine/graphics/picture_codec.h"
+
+#include <cstring>
+#include <memory>
+
+#include <SDL_image.h>
+
+#include "platform/engine/graphics/texture.h"
+#include "platform/runtime/error.h"
+
+namespace Engine {
+namespace {
+
+static_assert(sizeof(Color32) == 4);
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface Own(SDL_Surface* surface) {
+    return {surface, SDL_FreeSurface};
+}
+
+/// Row `y` counted from the bottom; a surface's rows run from the top.
+void* RowOf(SDL_Surface& surface, int y) {
+    return static_cast<std::uint8_t*>(surface.pixels) + static_cast<size_t>(surface.h - 1 - y) * surface.pitch;
+}
+
+void StartCodecs() {
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+/// Closes the stream.
+std::optional<Picture> DecodeStream(SDL_RWops* stream) {
+    if (!stream) return std::nullopt;
+
+    StartCodecs();
+    Surface decoded = Own(IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)
+                          : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream)
+                                              : nullptr);
+    SDL_RWclose(stream);
+    if (!decoded || decoded->w > Texture::MAX_SIDE || decoded->h > Texture::MAX_SIDE) return std::nullopt;
+
+    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        decoded = Own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!decoded) return std::nullopt;
+    }
+
+    const size_t width = decoded->w;
+    Picture picture{decoded->w, decoded->h, std::vector<Color32>(width * decoded->h)};
+    for (int y = 0; y < picture.height; ++y) {
+        std::memcpy(&picture.pixels[y * width], RowOf(*decoded, y), width * sizeof(Color32));
+    }
+    return picture;
+}
+
+}  // namespace
+
+std::optional<Picture> DecodePicture(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty() || !std::in_range<int>(bytes.size())) return std::nullopt;
+    return DecodeStream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+}
+
+std::optional<Picture> ReadPicture(const std::filesystem::path& file) {
+    return DecodeStream(SDL_RWFromFile(file.c_str(), "rb"));
+}
+
+void WritePngFile(const std::filesystem::path& file, int width, int height, std::span<const Color32> pixels) {
+    StartCodecs();
+    const Surface surface = Own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; surface && y < height; ++y) {
+        std::memcpy(RowOf(*surface, y), &pixels[static_cast<size_t>(y) * width], width * sizeof(Color32));
+    }
+
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        throw Error("Cannot write " + file.string() + ": " + SDL_GetError());
+    }
+}
+
+}  // namespace Engine

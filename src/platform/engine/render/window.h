@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/graphics/texture.h"
+
+namespace Engine {
+
+/// The desktop window with its OpenGL ES 3 context; at most one exists at a time. It shows the fixed-size screen as
+/// large as fits, between black bars. Polling its events is left to the caller.
+class Window {
+public:
+    struct Options {
+        std::string title;
+        bool fullscreen = false;
+        bool vsync = true;
+    };
+
+    /// Opens at the screen's size. Throws, with one line for the player, without a display or OpenGL ES 3.
+    explicit Window(const Options& options);
+    ~Window();
+
+    /// Builds the frame, draws it and shows it.
+    void Present();
+    /// Builds and draws the frame, and gives its pixels without the bars.
+    Shared<Texture> Screenshot();
+    /// Builds and draws the frame without showing it, and waits until it is done. Gives the number of draw calls.
+    int DrawAndWait();
+
+    /// Whether Present() waits for the display; otherwise the caller paces the frames.
+    bool HasVsync() const;
+    /// The window's size as mouse events count it.
+    Vec2 Size() const;
+    void Resize(int width, int height);
+    /// From a mouse position (origin at the top left) to screen pixels (origin at the bottom left).
+    Vec2 ToScreen(Vec2 windowPoint) const;
+
+private:
+    struct State;
+
+    int Draw();
+
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace Engine
