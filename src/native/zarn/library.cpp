@@ -54,12 +54,12 @@ int zarn_close() {
 std::int64_t zarn_stati(int command) {
     const std::lock_guard lock(State().mutex);
     switch (command) {
-    case STATI_OPENED: return State().capacity > 0;
-    case STATI_GENERATION: return State().generation;
-    case STATI_TASK_CAPACITY: return State().capacity;
-    case STATI_TASK_COUNT: return std::ssize(State().tasks);
-    case STATI_MAX_PROGRESS: return maxProgress;
-    default: return Fail(ERROR_SYSTEM_UNKNOWN_COMMAND);
+        case STATI_OPENED: return State().capacity > 0;
+        case STATI_GENERATION: return State().generation;
+        case STATI_TASK_CAPACITY: return State().capacity;
+        case STATI_TASK_COUNT: return std::ssize(State().tasks);
+        case STATI_MAX_PROGRESS: return maxProgress;
+        default: return Fail(ERROR_SYSTEM_UNKNOWN_COMMAND);
     }
 }
 

@@ -26,24 +26,24 @@ int ChangeTarget(int id, int index, auto change) {
 std::int64_t Statistic(const Target& target, int command) {
     const TargetState& state = target.state;
     switch (command) {
-    case TARGET_STATI_PROGRESS_VALUE: return state.progress;
-    case TARGET_STATI_IS_RUN: return state.running;
-    case TARGET_STATI_IS_DONE: return state.IsDone();
-    case TARGET_STATI_CONTENT_ENCODING: return state.outcome.encoding;
-    case TARGET_STATI_CONTENT_LENGTH: return state.outcome.contentLength;
-    case TARGET_STATI_ESTIMATE_LENGTH: return state.expectedLength;
-    case TARGET_STATI_DECOMPRESS_LENGTH: return state.outcome.decodedLength;
-    case TARGET_STATI_TRY_COUNT: return state.tries;
-    case TARGET_STATI_TIMEOUT_COUNT: return state.timeouts;
-    case TARGET_STATI_FAILURE_COUNT: return state.failures;
-    case TARGET_STATI_USE_FILE: return !target.filename.empty();
-    case TARGET_STATI_USE_MEMORY: return target.useMemory;
-    case TARGET_STATI_USE_MEMORY_INTL: return target.useMemory && !target.externalStream;
-    case TARGET_STATI_RESULT: return state.outcome.result;
-    case TARGET_STATI_RESULT_INTERNAL: return state.outcome.detail;
-    case TARGET_STATI_HTTP_STATUS: return state.outcome.httpStatus;
-    case TARGET_STATI_HTTP2_USED: return state.outcome.usedHttp2;
-    default: return Fail(ERROR_SYSTEM_UNKNOWN_COMMAND);
+        case TARGET_STATI_PROGRESS_VALUE: return state.progress;
+        case TARGET_STATI_IS_RUN: return state.running;
+        case TARGET_STATI_IS_DONE: return state.IsDone();
+        case TARGET_STATI_CONTENT_ENCODING: return state.outcome.encoding;
+        case TARGET_STATI_CONTENT_LENGTH: return state.outcome.contentLength;
+        case TARGET_STATI_ESTIMATE_LENGTH: return state.expectedLength;
+        case TARGET_STATI_DECOMPRESS_LENGTH: return state.outcome.decodedLength;
+        case TARGET_STATI_TRY_COUNT: return state.tries;
+        case TARGET_STATI_TIMEOUT_COUNT: return state.timeouts;
+        case TARGET_STATI_FAILURE_COUNT: return state.failures;
+        case TARGET_STATI_USE_FILE: return !target.filename.empty();
+        case TARGET_STATI_USE_MEMORY: return target.useMemory;
+        case TARGET_STATI_USE_MEMORY_INTL: return target.useMemory && !target.externalStream;
+        case TARGET_STATI_RESULT: return state.outcome.result;
+        case TARGET_STATI_RESULT_INTERNAL: return state.outcome.detail;
+        case TARGET_STATI_HTTP_STATUS: return state.outcome.httpStatus;
+        case TARGET_STATI_HTTP2_USED: return state.outcome.usedHttp2;
+        default: return Fail(ERROR_SYSTEM_UNKNOWN_COMMAND);
     }
 }
 

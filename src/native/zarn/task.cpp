@@ -21,21 +21,21 @@ Task::~Task() {
 std::int64_t Task::Statistic(int command) {
     const std::lock_guard lock(mutex_);
     switch (command) {
-    case TASK_STATI_OPENED: return 1;
-    case TASK_STATI_IDLE: return !running_;
-    case TASK_STATI_RUNNING: return running_;
-    case TASK_STATI_DONE: return done_;
-    case TASK_STATI_PAUSED: return paused_;
-    case TASK_STATI_MULTIPLEXED: return setup_.applied[OPTI_MULTIPLEX] != 0;
-    case TASK_STATI_UPDATING: return updating_;
-    case TASK_STATI_TARGET_COUNT: return std::ssize(setup_.targets);
-    case TASK_STATI_DONE_COUNT: return doneCount_;
-    case TASK_STATI_DOWNLOAD_COUNT:
-        return std::ranges::count_if(setup_.targets, [](const Target& target) { return target.state.running; });
-    case TASK_STATI_PROGRESS_VALUE: return Progress();
-    case TASK_STATI_POP_DONE: return PopFinished();
-    case TASK_STATI_UNIQUE_KEY: return id_;
-    default: return Fail(ERROR_SYSTEM_UNKNOWN_COMMAND);
+        case TASK_STATI_OPENED: return 1;
+        case TASK_STATI_IDLE: return !running_;
+        case TASK_STATI_RUNNING: return running_;
+        case TASK_STATI_DONE: return done_;
+        case TASK_STATI_PAUSED: return paused_;
+        case TASK_STATI_MULTIPLEXED: return setup_.applied[OPTI_MULTIPLEX] != 0;
+        case TASK_STATI_UPDATING: return updating_;
+        case TASK_STATI_TARGET_COUNT: return std::ssize(setup_.targets);
+        case TASK_STATI_DONE_COUNT: return doneCount_;
+        case TASK_STATI_DOWNLOAD_COUNT:
+            return std::ranges::count_if(setup_.targets, [](const Target& target) { return target.state.running; });
+        case TASK_STATI_PROGRESS_VALUE: return Progress();
+        case TASK_STATI_POP_DONE: return PopFinished();
+        case TASK_STATI_UNIQUE_KEY: return id_;
+        default: return Fail(ERROR_SYSTEM_UNKNOWN_COMMAND);
     }
 }
 
@@ -57,7 +57,8 @@ int Task::Execute() {
     if (running_ || done_) return ERROR_TASK_UNAVAILABLE;
     if (setup_.targets.empty()) return ERROR_TASK_EMPTY;
 
-    curl_multi_setopt(multi_, CURLMOPT_PIPELINING, setup_.applied[OPTI_MULTIPLEX] ? CURLPIPE_MULTIPLEX : CURLPIPE_NOTHING);
+    curl_multi_setopt(multi_, CURLMOPT_PIPELINING,
+                      setup_.applied[OPTI_MULTIPLEX] ? CURLPIPE_MULTIPLEX : CURLPIPE_NOTHING);
     for (int index = 0; index < std::ssize(setup_.targets); ++index) waiting_.push_back(index);
     running_ = true;
     return OK;

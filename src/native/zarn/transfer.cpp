@@ -29,8 +29,10 @@ int ContentEncoding(CURL* easy) {
         return CONTENT_ENCODING_IDENTITY;
 
     constexpr std::pair<const char*, int> encodings[] = {
-        {"identity", CONTENT_ENCODING_IDENTITY}, {"compress", CONTENT_ENCODING_COMPRESS},
-        {"gzip", CONTENT_ENCODING_GZIP},         {"deflate", CONTENT_ENCODING_DEFLATE},
+        {"identity", CONTENT_ENCODING_IDENTITY},
+        {"compress", CONTENT_ENCODING_COMPRESS},
+        {"gzip", CONTENT_ENCODING_GZIP},
+        {"deflate", CONTENT_ENCODING_DEFLATE},
         {"br", CONTENT_ENCODING_BR},
     };
     for (const auto& [name, encoding] : encodings)
@@ -88,15 +90,17 @@ void Transfer::Configure() {
     setText(CURLOPT_CAINFO, OPTS_CA_PATH);
 
     set(CURLOPT_HEADERDATA, this);
-    set(CURLOPT_HEADERFUNCTION, +[](char* data, size_t, size_t size, Transfer* self) {
-        self->error_ = self->TakeHeaderLine({data, size});
-        return self->error_ < 0 ? CURL_WRITEFUNC_ERROR : size;
-    });
+    set(
+        CURLOPT_HEADERFUNCTION, +[](char* data, size_t, size_t size, Transfer* self) {
+            self->error_ = self->TakeHeaderLine({data, size});
+            return self->error_ < 0 ? CURL_WRITEFUNC_ERROR : size;
+        });
     set(CURLOPT_WRITEDATA, this);
-    set(CURLOPT_WRITEFUNCTION, +[](char* data, size_t, size_t size, Transfer* self) {
-        self->error_ = self->TakeBody({data, size});
-        return self->error_ < 0 ? CURL_WRITEFUNC_ERROR : size;
-    });
+    set(
+        CURLOPT_WRITEFUNCTION, +[](char* data, size_t, size_t size, Transfer* self) {
+            self->error_ = self->TakeBody({data, size});
+            return self->error_ < 0 ? CURL_WRITEFUNC_ERROR : size;
+        });
 }
 
 int Transfer::TakeHeaderLine(std::string_view line) {

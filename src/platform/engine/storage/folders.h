@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+/// Where the game keeps its files. Paths are absolute and have no final slash.
+namespace Engine::Folders {
+
+/// Makes the folders under `dataFolder`, or without one in the user's XDG folders. Throws when they cannot be written.
+/// A process that never calls this gets a private folder that is removed at exit, so no test meets a player's data.
+void Open(const std::optional<std::filesystem::path>& dataFolder);
+
+/// Downloads that should last. The game may delete this folder whole.
+std::string Documents();
+/// Downloads that may vanish. The game may delete this folder whole.
+std::string Temporary();
+/// What must outlive such a deletion: preferences, credentials, the local server's database. Only its owner can enter.
+const std::string& State();
+
+/// The folder of the running program.
+std::string Program();
+/// The read-only files that ship with the game.
+std::string BuiltIn();
+
+}  // namespace Engine::Folders

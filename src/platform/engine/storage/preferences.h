@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Small values that last between runs. A read gives the fallback when the key is missing or holds another kind of
+/// value. They belong to the folder of Folders::State() and are read from it at first use. Main thread only.
+namespace Engine::Preferences {
+
+bool Has(std::string_view key);
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void Delete(std::string_view key);
+void DeleteAll();
+
+/// Writes the changes to disk, if there are any. A failure is logged and gives false.
+bool Save();
+/// Drops unsaved changes and reads the file again, as a new run would.
+void Reload();
+
+}  // namespace Engine::Preferences

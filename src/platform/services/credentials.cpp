@@ -1,0 +1,109 @@
+#include "platform/services/credentials.h"
+
+#include "platform/engine/storage/folders.h"
+#include "platform/engine/storage/key_values.h"
+#include "platform/engine/storage/whole_file.h"
+#include "platform/runtime/log.h"
+#include "platform/services/keyring.h"
+
+namespace Engine::Credentials {
+namespace {
+
+enum class Place { File, Keyring, UnreadKeyring };
+
+struct Loaded {
+    std::string folder;
+    Place place = Place::File;
+    KeyValues values, saved;
+
+    std::string FilePath() const { return folder + "/credentials.json"; }
+    /// Exists once the folder's credentials are in the keyring, and holds the name of their item.
+    std::string MarkPath() const { return folder + "/credentials.keyring"; }
+    std::string ItemName() const { return ReadWholeFile(MarkPath()).value_or(folder); }
+
+    bool UsesFile() const { return !std::filesystem::exists(MarkPath()) && std::filesystem::exists(FilePath()); }
+
+    void Read();
+    bool Write() const;
+};
+
+void Loaded::Read() {
+    const bool choseKeyring = std::filesystem::exists(MarkPath());
+    const auto secret = UsesFile() ? std::nullopt : Keyring::Read(ItemName());
+
+    if (secret) {
+        place = Place::Keyring;
+        values = choseKeyring ? KeyValues::Parse(*secret).value_or(KeyValues()) : KeyValues();
+    } else if (choseKeyring) {
+        Log::Warning("The keyring that holds the saved sign-ins cannot be reached; none is read or saved in this run");
+        place = Place::UnreadKeyring;
+        values = {};
+    } else {
+        place = Place::File;
+        values = KeyValues::Load(FilePath());
+    }
+    saved = values;
+}
+
+bool Loaded::Write() const try {
+    if (place == Place::File || UsesFile()) return values.Save(FilePath());
+    // What could not be read is never written over: it may be a guest's only way back into the account.
+    if (place == Place::UnreadKeyring) return false;
+
+    Keyring::Write(ItemName(), values.Serialize());
+    ReplaceWholeFile(MarkPath(), ItemName());
+    return true;
+} catch (const std::exception& error) {
+    Log::Warning(error.what());
+    // A keyring that has never taken this folder's credentials is as good as none.
+    return !std::filesystem::exists(MarkPath()) && values.Save(FilePath());
+}
+
+Loaded& Current() {
+    static Loaded loaded;
+    if (loaded.folder != Folders::State()) {
+        loaded.folder = Folders::State();
+        loaded.Read();
+    }
+    return loaded;
+}
+
+}  // namespace
+
+bool Has(std::string_view key) {
+    return Current().values.Has(key);
+}
+
+int GetInt(std::string_view key, int fallback) {
+    return Current().values.Get(key, fallback);
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    return Current().values.Get(key, std::string(fallback));
+}
+
+void SetInt(std::string_view key, int value) {
+    Current().values.Set(key, value);
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    Current().values.Set(key, std::string(value));
+}
+
+void Delete(std::string_view key) {
+    Current().values.Delete(key);
+}
+
+bool Commit() {
+    Loaded& loaded = Current();
+    if (loaded.values == loaded.saved) return true;
+    if (!loaded.Write()) return false;
+    loaded.saved = loaded.values;
+    return true;
+}
+
+void Reload() {
+    Current().Read();
+}
+
+}  // namespace Engine::Credentials

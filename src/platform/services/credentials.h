@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The protected store for sign-in secrets: the desktop's keyring, or where there is none a file that only its owner
+/// can read. A data folder keeps the place of its first commit. Reads behave as those of Preferences. Main thread only.
+namespace Engine::Credentials {
+
+bool Has(std::string_view key);
+int GetInt(std::string_view key, int fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+
+void SetInt(std::string_view key, int value);
+void SetString(std::string_view key, std::string_view value);
+void Delete(std::string_view key);
+
+/// Stores all changes as one. A failure is logged and gives false.
+bool Commit();
+/// Drops uncommitted changes and reads the store again, as a new run would.
+void Reload();
+
+}  // namespace Engine::Credentials

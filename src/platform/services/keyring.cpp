@@ -1,0 +1,41 @@
+#include "platform/services/keyring.h"
+
+#include <stdexcept>
+
+#include <libsecret/secret.h>
+
+namespace Engine::Keyring {
+namespace {
+
+const SecretSchema schema = {
+    "game.velmarto.Credentials", SECRET_SCHEMA_NONE, {{"item", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+
+bool Exists(const std::string& item) {
+    GList* found =
+        secret_password_search_sync(&schema, SECRET_SEARCH_NONE, nullptr, nullptr, "item", item.c_str(), nullptr);
+    const bool exists = found != nullptr;
+    g_list_free_full(found, g_object_unref);
+    return exists;
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const std::string& item) {
+    g_autoptr(GError) error = nullptr;
+    gchar* secret = secret_password_lookup_sync(&schema, nullptr, &error, "item", item.c_str(), nullptr);
+    // A dismissed unlock prompt gives neither a secret nor an error.
+    if (!secret) return error || Exists(item) ? std::nullopt : std::optional<std::string>("");
+
+    std::string text = secret;
+    secret_password_free(secret);
+    return text;
+}
+
+void Write(const std::string& item, const std::string& secret) {
+    g_autoptr(GError) error = nullptr;
+    if (!secret_password_store_sync(&schema, SECRET_COLLECTION_DEFAULT, "Velmarto sign-ins", secret.c_str(), nullptr,
+                                    &error, "item", item.c_str(), nullptr))
+        throw std::runtime_error(std::string("cannot write to the keyring: ") + (error ? error->message : "refused"));
+}
+
+}  // namespace Engine::Keyring
