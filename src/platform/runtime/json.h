@@ -153,8 +153,7 @@ Json WriteJsonDateTime(DateTime time);
 template <class T>
 T ReadJsonInteger(const Json& json) {
     const int64_t value = json.AsInt64();
-    // Unsigned 64-bit values travel as their bit pattern.
-    if (sizeof(T) < sizeof(value) && !std::in_range<T>(value)) ThrowJsonOutOfRange(value);
+    if (!std::in_range<T>(value)) ThrowJsonOutOfRange(value);
     return static_cast<T>(value);
 }
 
