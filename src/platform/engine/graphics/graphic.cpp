@@ -47,6 +47,11 @@ Rect Graphic::Area() const {
     return GetNode().HasRectTransform() ? GetRectTransform().GetRect() : Rect{};
 }
 
+void Graphic::ReserveMesh(int vertexCount, int indexCount, int sectionCount) {
+    mesh_.Reserve(vertexCount, indexCount);
+    mesh_.ReserveSections(sectionCount);
+}
+
 void Graphic::Resize(Vec2 size) {
     auto& transform = GetRectTransform();
     transform.SetAnchorMax(transform.AnchorMin());

@@ -59,6 +59,7 @@ protected:
     void WhenEnabled() override;
     void WhenDisabled() override;
 
+    void ReserveMesh(int vertexCount, int indexCount, int sectionCount = 0);
     void Resize(Vec2 size);
 
 private:

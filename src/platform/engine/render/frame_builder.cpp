@@ -1,6 +1,7 @@
 #include "platform/engine/render/frame_builder.h"
 
 #include "platform/engine/graphics/atlas.h"
+#include "platform/engine/graphics/camera.h"
 #include "platform/engine/graphics/geometry.h"
 #include "platform/engine/graphics/pixel_grid.h"
 #include "platform/engine/scene/transform.h"
@@ -121,6 +122,7 @@ void FrameBuilder::AddSection(const Mesh& mesh, Mesh::Section section, Mesh::Sec
             out.w = 1 / in.uv1.x;
             out.uv *= out.w;
         }
+        if (paint.state.blur) out.uv = Camera::WorldToViewport(out.position);
         frame_.vertices.push_back(out);
     }
 }

@@ -7,6 +7,14 @@
 
 namespace Engine {
 
+/// Where the screen lies in a window: centred, and as large as fits.
+struct Letterbox {
+    Letterbox(int width, int height);
+
+    PixelRect viewport;
+    float zoom;  ///< Window pixels to a screen pixel.
+};
+
 /// The desktop window with its OpenGL ES 3 context; at most one exists at a time. It shows the fixed-size screen as
 /// large as fits, between black bars. Polling its events is left to the caller.
 class Window {
@@ -32,7 +40,6 @@ public:
     bool HasVsync() const;
     /// The window's size as mouse events count it.
     Vec2 Size() const;
-    void Resize(int width, int height);
     /// From a mouse position (origin at the top left) to screen pixels (origin at the bottom left).
     Vec2 ToScreen(Vec2 windowPoint) const;
 

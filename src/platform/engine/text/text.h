@@ -40,15 +40,19 @@ public:
     size_t IndexAt(Vec2 point);
 
     /// Readies the glyphs of `characters` and room for that many, so that showing them later allocates nothing.
-    /// A text with tabular figures readies its digits by itself.
+    /// A text with tabular figures readies its digits by itself when its recipe ends.
     void Prepare(std::string_view characters);
 
     bool SnapsToPixels() const override { return true; }
 
 protected:
+    void WhenBuilt() override;
     void BuildMesh(Mesh& mesh) override;
 
 private:
+    template <class T>
+    void Restyle(T TextStyle::* field, T value);
+
     TextLayout& Shaped();
     TextLayout& Arranged();
 

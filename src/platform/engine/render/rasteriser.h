@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/engine/render/blur_pass.h"
+#include "platform/engine/render/frame_builder.h"
+
+namespace Engine {
+
+/// Draws frames with OpenGL ES 3, one call to a batch. It lives within the current context.
+class Rasteriser {
+public:
+    Rasteriser();
+    ~Rasteriser();
+
+    /// Clears the window to black and draws the screen into `viewport`.
+    void Draw(const Frame& frame, PixelRect viewport);
+
+private:
+    void Upload(const Frame& frame) const;
+    void BeginBatches(PixelRect viewport) const;
+    void Draw(const Batch& batch, PixelRect viewport);
+
+    GlProgram plain_, softMasked_;
+    int softRange_, softSharpness_;
+    BlurPass blur_;
+    unsigned vertexBuffer_ = 0, indexBuffer_ = 0;
+};
+
+}  // namespace Engine
