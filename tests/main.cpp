@@ -7,6 +7,11 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libglapi\n";
 }
 
+// Those suppressions go by library name, so the driver has to stay loaded after its window has closed.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }

@@ -3,7 +3,7 @@
 namespace Engine {
 
 /// Inter and EB Garamond. A character that a face lacks comes from Sans.
-enum class Font { Sans, SansLight, SansMedium, SansSemiBold, SansBold, SansItalic, Serif, SerifItalic, SerifBold };
+enum class Font { Sans, SansLight, SansMedium, SansSemiBold, SansBold, SansItalic, Serif, SerifItalic };
 
 enum class TextAlign { TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Bottom, BottomRight };
 

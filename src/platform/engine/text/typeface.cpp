@@ -26,7 +26,6 @@ constexpr std::array FONT_FILES{
     "inter/Inter-Italic.otf",
     "ebgaramond/EBGaramond08-Regular.otf",
     "ebgaramond/EBGaramond08-Italic.otf",
-    "ebgaramond/EBGaramond12-Bold.otf",
 };
 
 /// Shaping works in this many steps to the em.
