@@ -12,16 +12,16 @@
 namespace Engine {
 namespace {
 
-constexpr InputFeed::Contact kMouse{TouchSource::Mouse, 0};
+constexpr InputFeed::Contact MOUSE{TouchSource::Mouse, 0};
 
-constexpr std::array<SDL_Scancode, Input::kKeyFingerCount> kFingerKeys{
+constexpr std::array<SDL_Scancode, Input::KEY_FINGER_COUNT> FINGER_KEYS{
     SDL_SCANCODE_A, SDL_SCANCODE_S, SDL_SCANCODE_D, SDL_SCANCODE_F, SDL_SCANCODE_G,        SDL_SCANCODE_SPACE,
     SDL_SCANCODE_H, SDL_SCANCODE_J, SDL_SCANCODE_K, SDL_SCANCODE_L, SDL_SCANCODE_SEMICOLON};
 
 std::optional<int> KeyFingerOf(SDL_Scancode code) {
-    const auto found = std::ranges::find(kFingerKeys, code);
-    if (found == kFingerKeys.end()) return std::nullopt;
-    return static_cast<int>(found - kFingerKeys.begin());
+    const auto found = std::ranges::find(FINGER_KEYS, code);
+    if (found == FINGER_KEYS.end()) return std::nullopt;
+    return static_cast<int>(found - FINGER_KEYS.begin());
 }
 
 std::optional<TextEdit::Kind> EditOf(SDL_Keycode key) {
@@ -61,10 +61,10 @@ void FeedMouseButton(const SDL_MouseButtonEvent& event, const WindowMapping& map
 
     const glm::vec2 position = mapping.toScreen({event.x, event.y});
     if (event.state == SDL_PRESSED) {
-        InputFeed::Press(kMouse, position);
+        InputFeed::Press(MOUSE, position);
     } else {
-        InputFeed::Move(kMouse, position);
-        InputFeed::Release(kMouse);
+        InputFeed::Move(MOUSE, position);
+        InputFeed::Release(MOUSE);
     }
 }
 
@@ -73,7 +73,7 @@ void FeedMouseMotion(const SDL_MouseMotionEvent& event, const WindowMapping& map
 
     const glm::vec2 position = mapping.toScreen({event.x, event.y});
     InputFeed::Hover(position);
-    InputFeed::Move(kMouse, position);
+    InputFeed::Move(MOUSE, position);
 }
 
 void FeedFinger(const SDL_TouchFingerEvent& event, const WindowMapping& mapping) {

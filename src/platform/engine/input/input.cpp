@@ -11,7 +11,7 @@ namespace {
 
 using InputFeed::Contact;
 
-constexpr std::size_t kUsualFingers = 32;
+constexpr std::size_t USUAL_FINGERS = 32;
 
 /// A finger from its press until a frame has shown its end.
 struct Finger {
@@ -31,8 +31,8 @@ struct Strokes {
 
 struct State {
     State() {
-        fingers.reserve(kUsualFingers);
-        touches.reserve(kUsualFingers);
+        fingers.reserve(USUAL_FINGERS);
+        touches.reserve(USUAL_FINGERS);
     }
 
     std::vector<Finger> fingers;

@@ -11,8 +11,8 @@
 namespace Engine::Input {
 
 /// The keys A S D F G Space H J K L ; by their position on the keyboard.
-inline constexpr int kKeyFingerCount = 11;
-using KeyFingerPoints = std::array<glm::vec2, kKeyFingerCount>;
+inline constexpr int KEY_FINGER_COUNT = 11;
+using KeyFingerPoints = std::array<glm::vec2, KEY_FINGER_COUNT>;
 
 /// Every finger, oldest first. A finger is Began for one frame and Ended or Canceled for one later frame, however
 /// briefly it was down.
