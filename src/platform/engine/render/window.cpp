@@ -21,6 +21,10 @@ namespace {
 /// SDL's video part, for as long as this lives.
 struct Video {
     Video() {
+        // Probing for a desktop that is not there makes its libraries print complaints of their own.
+        if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+            throw Error("No display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("No display");
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
