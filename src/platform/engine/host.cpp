@@ -12,6 +12,7 @@
 #include "platform/engine/input/pointers.h"
 #include "platform/engine/scene/screen.h"
 #include "platform/engine/scene/world.h"
+#include "platform/engine/storage/preferences.h"
 
 namespace Engine {
 namespace {
@@ -75,7 +76,10 @@ void Host::Handle(const SDL_Event& event) {
     if (event.type != SDL_WINDOWEVENT) return;
 
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: World::SetPaused(true); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            World::SetPaused(true);
+            Preferences::Save();
+            break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: World::SetPaused(false); break;

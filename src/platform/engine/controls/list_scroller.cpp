@@ -154,7 +154,6 @@ void ListScroller::LateEachFrame() {
     if (reloadPending_) Reload();
     if (View().IsDragging()) {
         StopJump();
-        snapPending_ = true;
     } else if (!IsJumping()) {
         KeepLoopCentred();
         Snap();
@@ -175,7 +174,7 @@ void ListScroller::Prepare() {
     waitingRoom_->SetActive(false);
 
     view_->content = container_;
-    view_->moved.Add({this, [this](Vec2) { FollowView(); }});
+    view_->moved.Add({this, [this](Vec2) { FollowView(true); }});
     OrientContainer();
 }
 
@@ -226,16 +225,17 @@ float ListScroller::LoopLength() const {
 void ListScroller::MoveTo(float position) {
     View().Stop();
     WriteContentPosition(position);
-    FollowView();
+    FollowView(false);
 }
 
 void ListScroller::WriteContentPosition(float position) {
     Container().SetAnchoredPosition(direction == Axis::Horizontal ? Vec2(-position, 0) : Vec2(0, position));
 }
 
-void ListScroller::FollowView() {
+void ListScroller::FollowView(bool maySnap) {
     if (std::exchange(lastPosition_, Position()) == Position()) return;
 
+    snapPending_ = maySnap;
     ShowCellsInView();
     scrolled();
 }

@@ -108,7 +108,7 @@ private:
     float LoopLength() const;
     void MoveTo(float position);
     void WriteContentPosition(float position);
-    void FollowView();
+    void FollowView(bool maySnap);
     void KeepLoopCentred();
     void Snap();
 
