@@ -1,9 +1,9 @@
 #include "foundation/time/timer.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/runtime/format.h"
+#include "platform/runtime/math.h"
 
 namespace Ext {
 namespace {
@@ -27,8 +27,7 @@ void Timer::SetTimeMsFunctionDefault(TimeMsFunction function) {
 }
 
 int64_t Timer::ToMilliseconds(double seconds) {
-    constexpr double LIMIT = 0x1p62;
-    return std::isnan(seconds) ? 0 : static_cast<int64_t>(std::clamp(seconds * 1000, -LIMIT, LIMIT));
+    return Engine::ToInt<int64_t>(seconds * 1000);
 }
 
 double Timer::ToClamp01(double value) {
