@@ -88,6 +88,15 @@ TEST_F(List, AJumpCompletesOnceUnlessItIsStopped) {
     EXPECT_EQ(list->Position(), list->ScrollLength());
 }
 
+TEST_F(List, AJumpReplacedDuringItsLastMoveLeavesTheNewOneRunning) {
+    bool done = false;
+    list->JumpTo(10, {.curve = JumpCurve::Linear, .seconds = 0.01f, .done = [&] { done = true; }});
+    list->scrolled = [&] { list->JumpTo(20, {.curve = JumpCurve::Linear, .seconds = 1}); };
+    game.WaitUntil([&] { return list->Position() > 0; });
+    EXPECT_TRUE(list->IsJumping());
+    EXPECT_FALSE(done);
+}
+
 TEST_F(List, ALoopHasNoEndAndJumpsTheShortWay) {
     count = 5;
     list->loops = true;

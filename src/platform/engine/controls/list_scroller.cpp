@@ -135,6 +135,7 @@ Task ListScroller::JumpTo(int dataIndex, ListJump jump) {
 }
 
 void ListScroller::StopJump() {
+    ++jumpGeneration_;
     std::exchange(jump_, {}).Stop();
 }
 
@@ -333,12 +334,14 @@ float ListScroller::TargetOf(int cellIndex, const ListJump& jump) {
 }
 
 Routine ListScroller::Glide(float target, ListJump jump) {
+    const unsigned generation = jumpGeneration_;
     const float from = Position();
     for (float elapsed = 0; elapsed < jump.seconds;) {
         co_yield NextFrame{};
         elapsed += Time::UnscaledDelta();
         MoveTo(elapsed < jump.seconds ? Lerp(from, target, ProgressOf(jump.curve, elapsed / jump.seconds)) : target);
     }
+    if (generation != jumpGeneration_) co_return;
 
     jump_ = {};
     jump.done();

@@ -131,6 +131,7 @@ private:
     bool snapPending_ = false;
     float lastPosition_ = 0;
     Task jump_;
+    unsigned jumpGeneration_ = 0;  ///< Tells a jump that a listener has stopped it from within its own step.
 };
 
 }  // namespace Engine
