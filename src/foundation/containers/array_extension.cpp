@@ -32,10 +32,9 @@ std::vector<int> ArrayExtension::ToIndexArrayAdvanced(int countMin, int countMax
 }
 
 void ArrayExtension::RefuseSearch(bool arrayIsNull, const Search& search) {
-    const std::string text =
-        Engine::Format("{0}_{1}! START:{2}, END:{3}, VALUE:{4}, TYPE:{5}", search.overNumbers ? "INDEXOF" : "INDEXOF(CLASS)",
-                       arrayIsNull ? "ARRAY_IS_NULL" : "INVALID_ARGS", search.startIdx, search.endIdx, search.value,
-                       search.type);
+    const std::string text = Engine::Format(
+        "{0}_{1}! START:{2}, END:{3}, VALUE:{4}, TYPE:{5}", search.overNumbers ? "INDEXOF" : "INDEXOF(CLASS)",
+        arrayIsNull ? "ARRAY_IS_NULL" : "INVALID_ARGS", search.startIdx, search.endIdx, search.value, search.type);
 
     if (arrayIsNull) throw Engine::NullError(text);
     throw Engine::ArgumentError(text);
