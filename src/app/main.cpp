@@ -1,5 +1,60 @@
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
-int main() {
-    std::puts("Velmarto " VELMARTO_VERSION);
+#include "app/options.h"
+#include "platform/engine/host.h"
+#include "platform/engine/scene/screen.h"
+#include "platform/engine/scene/world.h"
+#include "platform/engine/storage/folders.h"
+#include "platform/engine/storage/preferences.h"
+#include "platform/services/deep_links.h"
+#include "platform/services/link_socket.h"
+
+using namespace Engine;
+
+namespace {
+
+/// Another game runs on this data folder. Two would write over each other's saves, so this one only passes its link on.
+void HandOver(const Program::Options& options) {
+    if (options.link.empty()) throw StateError("the game is already running; a second one needs its own --data-dir");
+    if (!LinkSocket::Send(options.link)) throw StateError("the running game did not take the link");
+}
+
+void Play(const Program::Options& options, LinkSocket& links) {
+    Screen::SetSize(options.width, options.height);
+    Host host({.title = "Velmarto", .fullscreen = options.fullscreen});
+
+    if (!options.link.empty()) DeepLinks::Post(options.link);
+    World::On(World::Phase::Poll).Add([&links] {
+        while (const auto link = links.Receive()) DeepLinks::Post(*link);
+    });
+
+    host.Run();
+    if (!Preferences::Save()) throw StateError("the preferences could not be saved");
+}
+
+void Start(const Program::Options& options) {
+    // A peer that hangs up is an error of that one transfer.
+    std::signal(SIGPIPE, SIG_IGN);
+    Folders::Open(options.dataFolder);
+
+    if (const auto links = LinkSocket::Listen())
+        Play(options, *links);
+    else
+        HandOver(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    const auto request = Program::ParseCommandLine(argc, argv);
+    if (const auto* notice = std::get_if<Program::Notice>(&request))
+        std::puts(notice->text.c_str());
+    else
+        Start(std::get<Program::Options>(request));
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "velmarto: %s\n", error.what());
+    return EXIT_FAILURE;
 }

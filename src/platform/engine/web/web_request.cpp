@@ -1,5 +1,6 @@
 #include "platform/engine/web/web_request.h"
 
+#include "platform/engine/graphics/texture.h"
 #include "platform/engine/web/address.h"
 #include "platform/runtime/utf8.h"
 
@@ -56,6 +57,10 @@ std::optional<std::string> WebRequest::Header(std::string_view name) const {
     for (const auto& [key, value] : Headers())
         if (Utf8::EqualsIgnoreCase(key, name)) return value;
     return std::nullopt;
+}
+
+Shared<Texture> WebRequest::DecodeTexture() const {
+    return Texture::Decode({reinterpret_cast<const std::uint8_t*>(Body().data()), Body().size()});
 }
 
 const WebResponse& WebRequest::Response() const {
