@@ -34,9 +34,18 @@ void Play(const Program::Options& options, LinkSocket& links) {
     if (!Preferences::Save()) throw StateError("the preferences could not be saved");
 }
 
+/// A proxy named in the environment could not reach the local server. Call this before any thread starts.
+void KeepLoopbackOffProxies() {
+    const char* listed = std::getenv("no_proxy");
+    if (!listed) listed = std::getenv("NO_PROXY");
+    const std::string exempt = listed ? listed : "";
+    if (exempt != "*") setenv("no_proxy", (exempt + ",127.0.0.1,localhost").c_str(), 1);
+}
+
 void Start(const Program::Options& options) {
     // A peer that hangs up is an error of that one transfer.
     std::signal(SIGPIPE, SIG_IGN);
+    KeepLoopbackOffProxies();
     Folders::Open(options.dataFolder);
 
     if (const auto links = LinkSocket::Listen())

@@ -75,6 +75,12 @@ protected:
                                   "?client_id=game&redirect_uri=https%3A%2F%2Fcdn.test%2Fapple.html&state=s-1";
 };
 
+TEST(StoreCatalogue, TheBuiltInOneReads) {
+    const auto products = StoreCatalogue::LoadDefault().products;
+    EXPECT_FALSE(products.empty());
+    EXPECT_THAT(products, testing::Each(testing::Field(&CatalogueItem::price, testing::Gt(0))));
+}
+
 TEST_F(StandIns, TheStoreRedeliversAPurchaseUntilItIsConfirmed) {
     const auto till = OpenStore();
     PhoneStore::Get().Purchase("gems");
