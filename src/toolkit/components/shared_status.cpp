@@ -2,6 +2,7 @@
 
 #include "platform/runtime/format.h"
 #include "toolkit/components/hide_transform.h"
+#include "toolkit/components/shared_status_ui.h"
 
 namespace Ext::Quelt3D {
 
@@ -77,6 +78,7 @@ SharedStatus::FunctorPtr SharedStatus::GetFunctor(int index) {
 void SharedStatus::RegistFunctors() {
     RegistFunctor(VISIBLE_ACTIVATE, ActivatePolicy::Functor());
     RegistFunctor(VISIBLE_TRANSFORM, TransformPolicy::Functor());
+    UI::SharedStatusUI::RegistFunctors();
 }
 
 Ref<SharedStatus> SharedStatus::GetStatus(const Ref<Engine::Node>& gameObject,
