@@ -1,0 +1,162 @@
+#include "server/local_server.h"
+
+#include <atomic>
+#include <chrono>
+
+#include "server/api/service.h"
+#include "server/http/faults.h"
+#include "server/http/files.h"
+#include "server/http/listener.h"
+#include "server/http/request_log.h"
+#include "server/protocol/crypto.h"
+
+namespace Server {
+namespace {
+
+constexpr std::string_view MANIFEST = "/manifest/";
+constexpr std::string_view CDN = "/cdn/";
+constexpr std::string_view API = "/api/";
+
+/// The settings that the client was built with, so that the two always agree on the cipher's key.
+Value ReadBuildSettings(const std::filesystem::path& contentFolder) {
+    const auto settings = Value::Parse(ReadFileBelow(contentFolder / "builtin", "Data/build.json").value_or(""));
+    if (!settings) throw std::runtime_error("no content in " + contentFolder.string());
+    return *settings;
+}
+
+std::string AddressOf(int port) {
+    return "http://127.0.0.1:" + std::to_string(port);
+}
+
+}  // namespace
+
+class LocalServer::State {
+public:
+    explicit State(Options options)
+        : options_(std::move(options)),
+          build_(ReadBuildSettings(options_.contentFolder)),
+          envelope_(build_["cipherKey"].Text()),
+          service(options_, build_),
+          listener_(options_.port, [this](const HttpRequest& request) { return Handle(request); }) {
+        port = listener_.Port();
+    }
+
+    ~State() { faults.ClearAll(); }
+
+    void SetMaintenance(std::string notice) {
+        const std::lock_guard lock(maintenanceMutex_);
+        maintenance_ = std::move(notice);
+    }
+
+private:
+    HttpResponse Handle(const HttpRequest& request) {
+        if (options_.logRequests)
+            requests.Add({request.path, request.token, envelope_.Open(request.body).value_or("")});
+
+        const auto fault = faults.Take(request.path);
+        return fault ? Suffer(*fault, request) : Serve(request);
+    }
+
+    HttpResponse Suffer(const Fault& fault, const HttpRequest& request) {
+        switch (fault.kind) {
+            case Fault::Kind::Status: return {.status = fault.number};
+            case Fault::Kind::Code: return Sealed(BareReply(static_cast<Code>(fault.number)));
+            case Fault::Kind::Reply: return Sealed(fault.text);
+            case Fault::Kind::Body: return {.body = fault.text};
+            default: break;
+        }
+
+        HttpResponse response = Serve(request);
+        response.cutShort = fault.kind == Fault::Kind::LoseAnswer;
+        if (fault.kind == Fault::Kind::Impostor) response.serverName = "impostor";
+        return response;
+    }
+
+    HttpResponse Serve(const HttpRequest& request) {
+        const std::string& path = request.path;
+        if (request.isPost && path.starts_with(API)) return Sealed(Reply(request));
+
+        std::optional<std::string> file;
+        if (!request.isPost && path.starts_with(CDN))
+            file = ReadFileBelow(options_.contentFolder / "cdn", path.substr(CDN.size()));
+        else if (!request.isPost && path.starts_with(MANIFEST) && path.ends_with(".json"))
+            file = Manifest();
+        return file ? HttpResponse{.body = std::move(*file)} : HttpResponse{.status = 404};
+    }
+
+    std::string Reply(const HttpRequest& request) {
+        if (clientOutdated) return BareReply(Code::ClientUpdateRequired);
+
+        const auto parameters = Value::Parse(envelope_.Open(request.body).value_or(""));
+        if (!parameters || !parameters->IsArray()) return BareReply(Code::InvalidRequest);
+        return service.Answer(request.path.substr(API.size()), request.token, parameters->Elements());
+    }
+
+    std::string Manifest() {
+        const std::lock_guard lock(maintenanceMutex_);
+        const Value manifest = Object{
+            {"api", AddressOf(port) + "/api"},
+            {"cdn", AddressOf(port) + "/cdn"},
+            {"not", maintenance_},
+            {"cdns", Array{SERVER_NAME}},
+        };
+        return manifest.ToJson();
+    }
+
+    HttpResponse Sealed(std::string_view reply) const { return {.body = envelope_.Seal(reply)}; }
+
+    const Options options_;
+    const Value build_;
+    const Envelope envelope_;
+    std::mutex maintenanceMutex_;
+    std::string maintenance_;
+
+public:
+    Service service;
+    FaultPlan faults;
+    RequestLog requests;
+    std::atomic<bool> clientOutdated = false;
+    std::atomic<int> port = options_.port;
+
+private:
+    Listener listener_;  ///< Last, since its threads use all of the above.
+};
+
+std::filesystem::path ProgramFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+int64_t SystemTime() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+LocalServer::LocalServer(Options options) : state_(std::make_unique<State>(std::move(options))) {}
+
+LocalServer::~LocalServer() = default;
+
+std::string LocalServer::Address() const {
+    return AddressOf(Port());
+}
+
+int LocalServer::Port() const {
+    return state_->port;
+}
+
+FaultPlan& LocalServer::Faults() {
+    return state_->faults;
+}
+
+RequestLog& LocalServer::Requests() {
+    return state_->requests;
+}
+
+void LocalServer::SetMaintenance(std::string notice) {
+    state_->SetMaintenance(std::move(notice));
+}
+
+void LocalServer::SetClientOutdated(bool outdated) {
+    state_->clientOutdated = outdated;
+}
+
+}  // namespace Server

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Server {
+
+class FaultPlan;
+class RequestLog;
+
+/// The folder of the running program, where the build also leaves cdn/ and builtin/.
+std::filesystem::path ProgramFolder();
+
+/// Milliseconds since 1970 in UTC, which is how the protocol counts time.
+int64_t SystemTime();
+
+struct Options {
+    int port = 0;                                           ///< On loopback; 0 takes a free one.
+    std::filesystem::path databaseFile;                     ///< Made when missing. Empty keeps the state in memory.
+    std::filesystem::path contentFolder = ProgramFolder();  ///< Holds cdn/ and builtin/Data/build.json.
+    std::function<int64_t()> clock = SystemTime;            ///< Called on the server's threads.
+    bool logRequests = false;                               ///< For tests only: the log holds passwords and tokens.
+};
+
+/// The game server and its CDN, serving on threads of their own from construction to destruction.
+///
+///     GET  /manifest/{version}.json
+///     GET  /cdn/{file}
+///     POST /api/{class}/{method}
+class LocalServer {
+public:
+    /// Throws a std::runtime_error that says what is wrong when the port, the database or the content cannot be had.
+    explicit LocalServer(Options options);
+    ~LocalServer();
+
+    /// "http://127.0.0.1:{port}": the client's base address for the manifest.
+    std::string Address() const;
+    int Port() const;
+
+    // For tests.
+
+    FaultPlan& Faults();
+    RequestLog& Requests();
+
+    /// Puts a maintenance notice, such as {"L":90005000,"P":[]}, into the manifest. The empty text takes it out.
+    void SetMaintenance(std::string notice);
+
+    /// While set, every call is refused as coming from a client that must be updated.
+    void SetClientOutdated(bool outdated);
+
+private:
+    class State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace Server
