@@ -100,6 +100,11 @@ Window::~Window() {
     PixelGrid::SetZoom(1);
 }
 
+bool Window::IsFullScreen() {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
 void Window::Present() {
     Draw();
     SDL_GL_SwapWindow(state_->window.get());

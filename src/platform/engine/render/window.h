@@ -29,6 +29,9 @@ public:
     explicit Window(const Options& options);
     ~Window();
 
+    /// False while there is no window.
+    static bool IsFullScreen();
+
     /// Builds the frame, draws it and shows it.
     void Present();
     /// Builds and draws the frame, and gives its pixels without the bars.
