@@ -1,0 +1,130 @@
+#include "core/app/app.h"
+#include "core/app/locale_text.h"
+#include "core/errors/except_handler.h"
+#include "platform/services/browser.h"
+#include "views/popups/notice_popup.h"
+#include "views/popups/view_helper.h"
+
+using namespace Engine;
+
+namespace Program::Model::Service::Implement {
+
+using View::Common::ViewHelper;
+using PopupRef = ExceptHandler::PopupRef;
+using Answer = Shared<View::Pop::Popup::Result>;
+
+namespace {
+
+struct Message {
+    int64_t localeId;
+    const char* fallback;
+
+    std::string Text() const { return Core::LocaleText::Get(localeId, fallback); }
+};
+
+constexpr Message MAINTENANCE{90005000, "MAINTENANCE"};
+constexpr Message TIMEOUT{90005001, "TIMEOUT"};
+constexpr Message FAILED{90005002, "FAILED"};
+constexpr Message DOWNLOAD_FAILED{90005003, "DOWNLOAD FAILED"};
+
+constexpr int64_t STORE_PAGE_CONFIG = 19000002;
+constexpr const char* DEFAULT_STORE_PAGE = "https://velmarto.example/download";
+
+void RestartSoftly(const Answer&) {
+    App::Reset();
+}
+
+void OpenStorePageAndRestart(const Answer&) {
+    const std::string page = ExceptHandler::GetHooks().configText(STORE_PAGE_CONFIG);
+    Browser::Open(page.empty() ? DEFAULT_STORE_PAGE : page);
+    App::Reset();
+}
+
+PopupRef OfferRetry(const Message& message, const std::string& reason, const Action& retry) {
+    const auto onAnswer = [retry](const Answer& answer) { answer->isOk ? retry() : App::Reset(); };
+    return ViewHelper::OpenNetworkErrorPopup(message.Text(), reason, ExceptHandler::WrappedCallback(onAnswer));
+}
+
+}  // namespace
+
+ExceptHandler::ResultCallback ExceptHandler::WrappedCallback(ResultCallback callback) {
+    RequireOpen();
+    GetHooks().setHttpSuspended(true);
+
+    return [callback](const Answer& answer) {
+        GetHooks().setHttpSuspended(false);
+        callback(answer);
+    };
+}
+
+PopupRef ExceptHandler::NetworkExcept(const std::string& reason, Action retry) {
+    return OfferRetry(FAILED, reason, retry);
+}
+
+PopupRef ExceptHandler::TimeoutExcept(const std::string& reason, Action retry) {
+    return OfferRetry(TIMEOUT, reason, retry);
+}
+
+PopupRef ExceptHandler::DownloadExcept(const std::string& reason, Action retry) {
+    return OfferRetry(DOWNLOAD_FAILED, reason, retry);
+}
+
+PopupRef ExceptHandler::HttpExcept(const std::string& httpStatus, Action retry) {
+    return NetworkExcept("HTTPSTATUS:" + httpStatus, std::move(retry));
+}
+
+PopupRef ExceptHandler::UnhandledApiExcept(int code, Action retry) {
+    return NetworkExcept(Format("CODE:{0}", code), std::move(retry));
+}
+
+PopupRef ExceptHandler::NetworkExceptWithCritical(const std::string& reason) {
+    return ViewHelper::OpenNetworkErrorPopupWithCritical(FAILED.Text(), reason, WrappedCallback(&RestartSoftly));
+}
+
+PopupRef ExceptHandler::NetworkExceptWithBack(const std::string& reason, ResultCallback callback) {
+    return ViewHelper::OpenNetworkErrorPopupWithBack(FAILED.Text(), reason, WrappedCallback(std::move(callback)));
+}
+
+PopupRef ExceptHandler::MaintenanceExcept(const std::string& message) {
+    RequireOpen();
+    return ViewHelper::OpenNetworkErrorPopupWithCritical(message.empty() ? MAINTENANCE.Text() : message, "",
+                                                         &RestartSoftly);
+}
+
+PopupRef ExceptHandler::CriticalExcept(const std::string& message) {
+    return ViewHelper::OpenErrorPopup(message, WrappedCallback(&RestartSoftly));
+}
+
+PopupRef ExceptHandler::AssetUpdatedExcept() {
+    return ViewHelper::OpenPatchUpdatedPopup(WrappedCallback(&RestartSoftly));
+}
+
+PopupRef ExceptHandler::ClientUpdatedExcept() {
+    return ViewHelper::OpenApplicationUpdatePopup(WrappedCallback(&OpenStorePageAndRestart));
+}
+
+PopupRef ExceptHandler::BlockedAccountExcept() {
+    RequireOpen();
+    return ViewHelper::OpenBlockedAccountPopup([](const Answer&) { App::Quit(); });
+}
+
+PopupRef ExceptHandler::CustomExcept(const std::string& title, const std::string& message, const std::string& okText,
+                                     const std::string& cancelText, const std::string& reason,
+                                     ResultCallback callback) {
+    const auto params = MakeShared<View::Pop::NoticePopup::Params>();
+    params->foremost = params->blind = true;
+    params->title = title;
+    params->btnOkText = okText;
+    params->btnCancelText = cancelText;
+
+    if (reason.empty()) {
+        params->message = message;
+    } else {
+        params->messageList = {message, reason};
+    }
+
+    const std::string kind = reason.empty() ? "SystemPopup" : "NetworkPopup";
+    return Popup::Open(kind + (cancelText.empty() ? "1Btn" : "2Btn"), params, WrappedCallback(std::move(callback)));
+}
+
+}  // namespace Program::Model::Service::Implement
