@@ -38,7 +38,7 @@ AlignedBox::Slot Glyph(const AlignedBox& box, std::string name, Shared<Sprite> s
     auto& image = child.Add<Engine::Image>();
     image.SetSprite(std::move(sprite));
     image.SetColor(color);
-    return Engine::MakeShared<UICache>(child.Ensure<SharedStatus>());
+    return Engine::MakeShared<UICache>(child);
 }
 
 template <class Box>
@@ -116,7 +116,7 @@ FoldableRectBox& FoldableRow(Builder node, ALIGN align, float spacing) {
 
 Builder Element(AlignedBox& box, std::string name) {
     const Builder child = HungChild(box, std::move(name));
-    box.AddElement(Engine::MakeShared<UICache>(child.Ensure<SharedStatus>()));
+    box.AddElement(Engine::MakeShared<UICache>(child));
     return child;
 }
 

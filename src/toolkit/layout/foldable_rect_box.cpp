@@ -8,6 +8,8 @@
 namespace Ext::Quelt3D::UI {
 
 void FoldableRectBox::UpdateAlignment() {
+    // The row's own pass ends at `count`, and would leave the slots beyond it standing.
+    for (int i = std::max(count, 0); i < ElementsCount(); ++i) elems[i]->SetVisible(false);
     RectBox::UpdateAlignment();
 
     SetElemStateAll(false);
