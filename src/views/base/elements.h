@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/scene/node.h"
+#include "platform/engine/text/text.h"
 #include "views/base/vocabulary.h"
 
 /// Reading and writing the elements that a template may leave out. A missing one reads as false or empty, and writing

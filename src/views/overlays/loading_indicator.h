@@ -1,13 +1,10 @@
 #pragma once
 
-#include <deque>
+#include <vector>
 
+#include "toolkit/components/ui_cache.h"
 #include "views/base/base_view.h"
 #include "views/base/scene_singleton.h"
-
-namespace Ext::Quelt3D::UI {
-class UICache;
-}
 
 namespace Program::View {
 
@@ -20,7 +17,7 @@ public:
     using IsDoneCallback = Delegate<bool()>;
 
     // Set by the scene.
-    Ref<Ext::Quelt3D::UI::UICache> introOutro;  ///< Optional. Its clip pair 0 appears and pair 1 disappears.
+    Ext::Quelt3D::UI::UICache introOutro;  ///< Optional. Its clip pair 0 appears and pair 1 disappears.
     Ref<Engine::ClipPlayer> objectAnim;
 
     /// Queues a piece of work, and shows the indicator if anything is still unfinished after `delay` real seconds.
@@ -47,14 +44,14 @@ private:
     void Request(bool value, float delay);
     void Switch(bool value);
     void PlayIntroOrOutro(bool intro);
-    Ref<Engine::ClipPlayer> IntroOutroPlayer() const;
     bool CheckDone();
 
     bool activate_ = false;
     bool inOutAction_ = false;
     float waitForDelay_ = 0;  ///< Seconds left of a pending delayed show; 0 when none is pending.
     int generation_ = 0;      ///< Counts the changes of `activate_`.
-    std::deque<IsDoneCallback> list_;
+    std::vector<Shared<IsDoneCallback>> list_;
+    std::vector<Shared<IsDoneCallback>> walked_;  ///< A copy of the list, which callbacks may change.
     Action introDone_, outroDone_;
 };
 

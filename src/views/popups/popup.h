@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/scene/resources.h"
+#include "toolkit/components/button_cache.h"
 #include "views/base/base_view.h"
 
 namespace Engine {
@@ -14,9 +15,8 @@ namespace Ext::Async {
 class CancellableSignal;
 }
 namespace Ext::Quelt3D::UI {
-class ButtonCache;
 class RectCulling;
-}  // namespace Ext::Quelt3D::UI
+}
 
 namespace Program::View::Pop {
 
@@ -81,7 +81,7 @@ public:
 
     // Set by the scene. Each `force` is ORed with the parameter of the same meaning.
     bool forceHideScene = false, forceBlind = false, forceSolo = false, forceManaged = false;
-    Ref<Ext::Quelt3D::UI::ButtonCache> btnOk, btnCancel, btnX;
+    Ext::Quelt3D::UI::ButtonCache btnOk, btnCancel, btnX;
     Ref<SharedStatus> blindBase;
     Ref<Engine::ScrollView> scroller;
     Ref<Engine::RectTransform> scrollArea;
@@ -198,6 +198,7 @@ public:
 protected:
     void WhenCreated() override;
     void WhenStarted() final;
+    void WhenDestroyed() override;
 
     virtual Shared<Result> CreateResult();
     virtual void SetupResult(Result& ret);
@@ -212,9 +213,13 @@ protected:
     virtual bool OnClickOverride(const Ref<Engine::Node>& /*clicked*/) { return true; }
 
 private:
+    static Ref<Popup> TakeRecycled(const std::string& name);
+
     bool Build();
+    bool IsSolo(const Params& p) const { return p.solo || forceSolo; }
+    bool HidesScene(const Params& p) const { return p.hideScene || forceHideScene; }
     void HideEarlierPopups();
-    void LeaveStack();
+    static void CloseGap(bool wasSolo, int order);
     void RecycleOrDestroy();
 
     Shared<Params> keepParam_;
@@ -222,7 +227,8 @@ private:
     OnLoadedCallback loadedCallback_;
     float contentsDefaultHeight_ = 0;
     int order_ = 0;
-    int hideCount_ = 0;  ///< How many solo popups hide it.
+    int hideCount_ = 0;     ///< How many solo popups hide it.
+    int releaseCount_ = 0;  ///< Tells Release that one of its callbacks has done the releasing.
     bool managedStatus_ = false;
     bool isOpened_ = false;
     bool isReleased_ = false;
@@ -232,9 +238,6 @@ private:
     bool isBuildDone_ = false;
     bool isOk_ = false;
     Value extra_;
-
-    static Ref<Popup> TakeRecycled(const std::string& name);
-    static int& LastOrder();
 };
 
 }  // namespace Program::View::Pop
