@@ -1,8 +1,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "app/options.h"
+#include "app/wiring/wiring.h"
 #include "platform/engine/host.h"
 #include "platform/engine/scene/screen.h"
 #include "platform/engine/scene/world.h"
@@ -10,6 +12,7 @@
 #include "platform/engine/storage/preferences.h"
 #include "platform/services/deep_links.h"
 #include "platform/services/link_socket.h"
+#include "server/local_server.h"
 
 using namespace Engine;
 
@@ -22,6 +25,10 @@ void HandOver(const Program::Options& options) {
 }
 
 void Play(const Program::Options& options, LinkSocket& links) {
+    std::optional<Server::LocalServer> localServer;
+    if (options.server.empty())
+        localServer.emplace(Server::Options{.databaseFile = Folders::State() + "/server.sqlite"});
+
     Screen::SetSize(options.width, options.height);
     Host host({.title = "Velmarto", .fullscreen = options.fullscreen});
 
@@ -30,6 +37,7 @@ void Play(const Program::Options& options, LinkSocket& links) {
         while (const auto link = links.Receive()) DeepLinks::Post(*link);
     });
 
+    Program::ComposeGame({.serverAddress = localServer ? localServer->Address() : options.server});
     host.Run();
     if (!Preferences::Save()) throw StateError("the preferences could not be saved");
 }

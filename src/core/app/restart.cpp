@@ -3,6 +3,7 @@
 #include "core/app/startup.h"
 #include "platform/engine/scene/resources.h"
 #include "platform/engine/scene/scenes.h"
+#include "platform/engine/scene/world.h"
 
 using namespace Engine;
 
@@ -24,6 +25,9 @@ void Restart::Open() {
     if (isRestarting_) return;
 
     isRestarting_ = true;
+    Listeners<>& worldReset = World::On(World::Phase::Reset);
+    if (!worldReset.Contains(&Abandon)) worldReset.Add(&Abandon);
+
     DestroyStartup();
     Scenes::Load(SCENE);
 }
@@ -50,9 +54,8 @@ void Restart::EachFrame() {
     Resources::ReleaseUnused();
 }
 
-void Restart::WhenDestroyed() {
-    const bool cutShort = frameCount_ <= LAST_FRAME;
-    if (cutShort) isRestarting_ = false;
+void Restart::Abandon() {
+    isRestarting_ = false;
 }
 
 }  // namespace Program

@@ -21,9 +21,11 @@ protected:
     void WhenCreated() override;
     void WhenStarted() override;
     void EachFrame() override;
-    void WhenDestroyed() override;
 
 private:
+    /// The world has ended under a running restart.
+    static void Abandon();
+
     static inline bool isRestarting_ = false;
     static inline int generation_ = 0;
 

@@ -1,0 +1,32 @@
+#include "app/wiring/layers.h"
+#include "core/app/app_impl.h"
+#include "core/app/built_in_sheets.h"
+#include "core/versions/versions.h"
+#include "net/records/composer_data.h"
+#include "net/records/config_data.h"
+#include "net/records/music_data.h"
+
+namespace Program::Wiring {
+
+using namespace Model::Service::Implement;
+
+namespace {
+
+void LoadContentSheets() {
+    using namespace Model::Domain::Asset;
+
+    LoadBuiltInAssets<int64_t, MusicData>(MUSIC_SHEET);
+    LoadBuiltInAssets<int64_t, ComposerData>(COMPOSER_SHEET);
+    LoadBuiltInAssets<int64_t, GameConfigData>(CONFIG_SHEET);
+}
+
+}  // namespace
+
+void WireCore(const GameSettings& settings) {
+    Core::Versions::GetHooks().amendConfig = [address = settings.serverAddress](Ext::Build::BuildConfig& config) {
+        if (!address.empty()) config.manifestBaseUrl = address;
+    };
+    AppImpl::GetHooks().loadContentSheets = &LoadContentSheets;
+}
+
+}  // namespace Program::Wiring

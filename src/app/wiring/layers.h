@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/wiring/wiring.h"
+
+/// One function to a layer. Each hands what its layer offers to the hooks of the layers below.
+namespace Program::Wiring {
+
+void WireCore(const GameSettings& settings);
+
+}  // namespace Program::Wiring

@@ -1,0 +1,16 @@
+#include "app/wiring/wiring.h"
+
+#include "app/wiring/layers.h"
+#include "platform/engine/scene/scenes.h"
+#include "scenes/scenes.h"
+
+namespace Program {
+
+void ComposeGame(const GameSettings& settings) {
+    Wiring::WireCore(settings);
+
+    RegisterScenes();
+    Engine::Scenes::Load(Engine::Scenes::First());
+}
+
+}  // namespace Program
