@@ -51,7 +51,7 @@ namespace Program {
 
 using Model::Service::Implement::Ads;
 
-void AppLovinListener::OnAdvertEvent(const std::string& text) {
+void AppLovinListener::onAppLovinEventReceived(const std::string& text) {
     const auto mentions = [&](std::string_view event) { return text.find(event) != std::string::npos; };
 
     if (mentions("REWARDREJECTED") || mentions("USERCLOSEDEARLY") || mentions("REWARDTIMEOUT")) {

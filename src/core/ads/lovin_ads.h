@@ -39,7 +39,8 @@ public:
     bool IsRewardApproved() const { return isRewardApproved_; }
     bool IsRewardRejected() const { return isRewardRejected_; }
 
-    void OnAdvertEvent(const std::string& text) override;
+    void onAppLovinEventReceived(const std::string& text);
+    void OnAdvertEvent(const std::string& text) override { onAppLovinEventReceived(text); }
 
 private:
     bool isRewardApproved_ = false;

@@ -6,6 +6,8 @@
 #include "core/app/startup.h"
 #include "core/scene/area_component.h"
 #include "core/scene/event_system.h"
+#include "core/web_view/web_view_helper.h"
+#include "platform/engine/graphics/canvas.h"
 #include "platform/engine/scene/scenes.h"
 #include "toolkit/tasks/coroutine_task_manager.h"
 
@@ -20,6 +22,16 @@ void BuildAdverts(Builder node) {
     node.Add<AdsStarter>().listenerName = node.GetNode().Name();
 }
 
+/// A web page covers the whole screen, above all of the game's own canvases.
+void BuildWebViewArea(Builder node) {
+    constexpr int SORTING_ORDER = 1000;
+
+    auto& canvas = node.Add<Canvas>();
+    canvas.SetMode(Canvas::Mode::Overlay);
+    canvas.SetSortingOrder(SORTING_ORDER);
+    node.Add<WebViewContainer>();
+}
+
 }  // namespace
 
 Startup& BuildApplicationObjects(SceneBuilder& scene) {
@@ -28,6 +40,7 @@ Startup& BuildApplicationObjects(SceneBuilder& scene) {
     app.Add<Ext::Quelt3D::CoroutineTaskManager>();
     app.Add<AreaComponent>();
     app.Add<PostUpdater>();
+    BuildWebViewArea(app.Child("WebViewArea"));
 
     const Builder root = scene.Root("Startup");
     auto& startup = root.Add<Startup>();

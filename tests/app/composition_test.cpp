@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "app/wiring/wiring.h"
+#include "core/app/app.h"
+#include "core/app/restart.h"
+#include "core/versions/versions.h"
+#include "foundation/models/model.h"
+#include "net/records/music_data.h"
+#include "support/native/manual_mixer.h"
+#include "support/platform/driver.h"
+#include "support/server/test_server.h"
+
+using namespace Program;
+using Model::Service::App;
+
+namespace {
+
+TEST(Composition, TheGameKeepsItsServerAndItsBuiltInMusicThroughASoftRestart) {
+    Testing::TestServer server;
+    Testing::ManualMixer mixer;
+    Testing::Driver game;
+
+    ComposeGame({.serverAddress = server.Address()});
+    game.WaitUntil(&App::IsOpened);
+
+    App::Reset();
+    game.WaitUntil([] { return !Restart::IsRestarting(); });
+
+    using MusicModel = MVC::Model<int64_t, Model::Domain::Asset::MusicData>;
+    EXPECT_EQ(Core::Versions::ManifestBaseUrl(), server.Address());
+    EXPECT_TRUE(MusicModel::Map().ContainsKey(101));
+}
+
+}  // namespace
