@@ -143,6 +143,10 @@ int LocalServer::Port() const {
     return state_->port;
 }
 
+Service& LocalServer::Game() {
+    return state_->service;
+}
+
 FaultPlan& LocalServer::Faults() {
     return state_->faults;
 }

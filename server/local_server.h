@@ -10,6 +10,7 @@ namespace Server {
 
 class FaultPlan;
 class RequestLog;
+class Service;
 
 /// The folder of the running program, where the build also leaves cdn/ and builtin/.
 std::filesystem::path ProgramFolder();
@@ -50,6 +51,10 @@ public:
 
     /// While set, every call is refused as coming from a client that must be updated.
     void SetClientOutdated(bool outdated);
+
+protected:
+    /// For a test's fixture, which reaches the game without going through its routes.
+    Service& Game();
 
 private:
     class State;

@@ -1,16 +1,81 @@
 #include "server/api/service.h"
 
-namespace Server {
+#include <fmt/core.h>
 
-std::string BareReply(Code code) {
-    return Value(Object{{"code", static_cast<int>(code)}, {"result", {}}, {"invoke", Array()}}).ToJson();
+#include "server/storage/schema.h"
+
+namespace Server {
+namespace {
+
+std::string Reply(Code code, const Value& result, const Array& pushes) {
+    return Value(Object{{"code", static_cast<int>(code)}, {"result", result}, {"invoke", pushes}}).ToJson();
 }
 
-Service::Service(const Options& options, const Value&) : clock_(options.clock) {}
+}  // namespace
 
-std::string Service::Answer(const std::string& route, const std::string&, const Array&) {
-    if (route != "Platform/getTimestamp") return BareReply(Code::InvalidRequest);
-    return Value(Object{{"code", static_cast<int>(Code::Success)}, {"result", clock_()}, {"invoke", Array()}}).ToJson();
+std::string BareReply(Code code) {
+    return Reply(code, {}, {});
+}
+
+Service::Service(const Options& options, const Value& build)
+    : routes_(MakeRoutes()),
+      catalogue_(Catalogue::Load(options.contentFolder / "cdn", build["channelString"].Text())),
+      apiVersion_(build["versionApi"].Integer()),
+      clock_(options.clock),
+      database_(options.databaseFile) {
+    PrepareSchema(database_);
+}
+
+std::string Service::Answer(const std::string& route, const std::string& token, const Array& parameters) {
+    const auto found = routes_.find({route, parameters.size()});
+    if (found == routes_.end()) return BareReply(Code::InvalidRequest);
+
+    try {
+        std::string reply;
+        Transact([&](World& world) {
+            Call call(world, token, parameters, apiVersion_);
+            if (found->second.access == Access::SignedIn) call.Caller();
+            const Value result = found->second.handler(call);
+            reply = Reply(Code::Success, result, world.pushes);
+        });
+        return reply;
+    } catch (const Refusal& refusal) {
+        return BareReply(refusal.code);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "SERVER:FAILED:{}, {}\n", route, error.what());
+        return BareReply(Code::InternalError);
+    }
+}
+
+void Service::Transact(const std::function<void(World&)>& work) {
+    const std::lock_guard lock(mutex_);
+    Transaction transaction(database_);
+    World world{database_, catalogue_, Now()};
+    work(world);
+    transaction.Commit();
+}
+
+int64_t Service::Now() const {
+    return clock_() + clockOffset_;
+}
+
+void Service::AdvanceClock(int64_t milliseconds) {
+    clockOffset_ += milliseconds;
+}
+
+Service::RouteTable Service::MakeRoutes() {
+    const std::pair<std::string, Routes> classes[] = {
+        {"Account", AccountRoutes()},   {"Apple", AppleRoutes()},     {"CollectionGame", CollectionGameRoutes()},
+        {"League", LeagueRoutes()},     {"Music", MusicRoutes()},     {"PianoInventory", PianoInventoryRoutes()},
+        {"Platform", PlatformRoutes()}, {"Postbox", PostboxRoutes()}, {"Shop", ShopRoutes()},
+        {"TourGame", TourGameRoutes()},
+    };
+
+    RouteTable table;
+    for (const auto& [name, routes] : classes)
+        for (const Route& route : routes)
+            table.emplace(std::pair(name + '/' + route.method, route.parameterCount), route);
+    return table;
 }
 
 }  // namespace Server

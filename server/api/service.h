@@ -1,24 +1,44 @@
 #pragma once
 
+#include <atomic>
+#include <mutex>
+
+#include "server/api/call.h"
 #include "server/local_server.h"
-#include "server/protocol/refusal.h"
-#include "server/protocol/value.h"
 
 namespace Server {
 
 /// The JSON text of a reply that holds nothing but its code.
 std::string BareReply(Code code);
 
-/// The game behind the envelope.
+/// The game behind the envelope: the routes, the sheets and the database. Safe on any thread.
 class Service {
 public:
+    /// `build` is the client's build settings.
     Service(const Options& options, const Value& build);
 
-    /// The JSON text of the reply to a call of `route`, such as "Platform/getTimestamp".
+    /// The JSON text of the reply to a call of `route`, such as "Account/login".
     std::string Answer(const std::string& route, const std::string& token, const Array& parameters);
 
+    /// Runs `work` alone, in one transaction that is undone when it throws.
+    void Transact(const std::function<void(World&)>& work);
+
+    int64_t Now() const;
+    void AdvanceClock(int64_t milliseconds);
+
 private:
-    std::function<int64_t()> clock_;
+    /// Routes are told apart by their parameter count too, since one method has two forms.
+    using RouteTable = std::map<std::pair<std::string, size_t>, Route>;
+
+    static RouteTable MakeRoutes();
+
+    const RouteTable routes_;
+    const Catalogue catalogue_;
+    const int64_t apiVersion_;
+    const std::function<int64_t()> clock_;
+    std::atomic<int64_t> clockOffset_ = 0;
+    std::mutex mutex_;
+    Database database_;
 };
 
 }  // namespace Server

@@ -24,7 +24,6 @@ enum class Code {
     NotEnoughGold = -210,
     NotEnoughTickets = -211,
     ProviderRefused = -212,
-    NoAdvertReward = -215,
     AdvertLimit = -216,
     MessageLength = -218,
 

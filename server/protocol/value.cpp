@@ -147,4 +147,9 @@ const Value& Value::operator[](size_t index) const {
     return index < Elements().size() ? Elements()[index] : Empty<Value>();
 }
 
+Object operator+(Object members, const Object& more) {
+    members.insert(members.end(), more.begin(), more.end());
+    return members;
+}
+
 }  // namespace Server

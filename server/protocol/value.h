@@ -67,4 +67,7 @@ struct Member {
     Value value;
 };
 
+/// The members of both objects.
+Object operator+(Object members, const Object& more);
+
 }  // namespace Server

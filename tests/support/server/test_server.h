@@ -1,8 +1,15 @@
 #pragma once
 
+#include <chrono>
+
 #include "server/http/faults.h"
 #include "server/http/request_log.h"
 #include "server/local_server.h"
+#include "server/sheets/rows.h"
+
+namespace Server {
+class Player;
+}
 
 namespace Testing {
 
@@ -26,6 +33,49 @@ public:
     /// What the manifest gives as "api" and "cdn".
     std::string ApiAddress() const;
     std::string CdnAddress() const;
+
+    // Levers that reach past the routes. A client learns of a change only when it next asks, mostly at its next login.
+
+    int64_t Now();
+    void AdvanceClock(std::chrono::milliseconds time);
+
+    struct Guest {
+        std::string userId, password;
+    };
+
+    /// Makes a guest's login and its user, as a sign-up that accepted the terms would.
+    Guest CreateGuest(const std::string& nickname = "Clara");
+
+    // The rest is about the newest user.
+
+    int64_t Gold() { return Balance(Server::GOLD_ITEM); }
+    int64_t Diamonds() { return Balance(Server::DIAMOND_ITEM); }
+    int64_t Tickets() { return Balance(Server::TICKET_ITEM); }
+    void SetGold(int64_t amount) { SetBalance(Server::GOLD_ITEM, amount); }
+    void SetDiamonds(int64_t amount) { SetBalance(Server::DIAMOND_ITEM, amount); }
+    void SetTickets(int64_t amount) { SetBalance(Server::TICKET_ITEM, amount); }
+
+    /// Gives any item of the item sheet at once: a shield, a piano, a pattern, a membership.
+    void Grant(int64_t item, int64_t quantity = 1);
+
+    /// Returns the message's id.
+    int64_t PostGift(int64_t item, int64_t quantity, std::chrono::milliseconds lifetime = std::chrono::days(7));
+
+    /// Clearing a stage on Normal or Hard also clears it on Easy.
+    bool HasCleared(int64_t stage, Server::Difficulty difficulty = Server::Difficulty::Easy);
+    /// With its rewards.
+    void ClearStage(int64_t stage, Server::Difficulty difficulty = Server::Difficulty::Easy);
+
+    /// The tier of the next season that the user joins.
+    void SetLeagueTier(int tier);
+
+    /// How many notes a perfect play of the pattern reports.
+    int NoteCount(int64_t pattern);
+
+private:
+    void WithNewestUser(const std::function<void(Server::Player&)>& work);
+    int64_t Balance(int64_t currency);
+    void SetBalance(int64_t currency, int64_t amount);
 };
 
 }  // namespace Testing

@@ -1,0 +1,117 @@
+#include "server/storage/database.h"
+
+#include <stdexcept>
+
+#include <sqlite3.h>
+
+namespace Server {
+namespace {
+
+constexpr int BUSY_TIMEOUT_MS = 5000;
+
+void Check(sqlite3* connection, bool succeeded) {
+    if (!succeeded) throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection));
+}
+
+int Bind(sqlite3_stmt* statement, int index, const Value& value) {
+    if (value.IsNull()) return sqlite3_bind_null(statement, index);
+    if (value.IsFlag()) return sqlite3_bind_int(statement, index, value.Flag());
+    if (value.IsInteger()) return sqlite3_bind_int64(statement, index, value.Integer());
+    if (!value.IsText()) return sqlite3_bind_double(statement, index, value.Real());
+    return sqlite3_bind_text64(statement, index, value.Text().data(), value.Text().size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+Value ReadColumn(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER: {
+            const int64_t number = sqlite3_column_int64(statement, column);
+            const char* declared = sqlite3_column_decltype(statement, column);
+            return declared && std::string_view(declared) == "BOOLEAN" ? Value(number != 0) : Value(number);
+        }
+        case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            return std::string(text, sqlite3_column_bytes(statement, column));
+        }
+        default: return {};
+    }
+}
+
+Value ReadRow(sqlite3_stmt* statement) {
+    Object row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column)
+        row.push_back({sqlite3_column_name(statement, column), ReadColumn(statement, column)});
+    return row;
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &opened);
+    connection_.reset(opened);
+    Check(opened, result == SQLITE_OK);
+
+    sqlite3_busy_timeout(opened, BUSY_TIMEOUT_MS);
+    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+}
+
+void Database::RunScript(const char* sql) {
+    Check(connection_.get(), sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK);
+}
+
+void Database::Run(const char* sql, const Array& parameters) {
+    Rows(sql, parameters);
+}
+
+Array Database::Rows(const char* sql, const Array& parameters) {
+    sqlite3* connection = connection_.get();
+    sqlite3_stmt* statement = nullptr;
+    Check(connection, sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) == SQLITE_OK);
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
+
+    int index = 0;
+    for (const Value& parameter : parameters) Check(connection, Bind(statement, ++index, parameter) == SQLITE_OK);
+
+    Array rows;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(ReadRow(statement));
+    Check(connection, result == SQLITE_DONE);
+    return rows;
+}
+
+Value Database::Row(const char* sql, const Array& parameters) {
+    Array rows = Rows(sql, parameters);
+    return rows.empty() ? Value() : std::move(rows.front());
+}
+
+int64_t Database::Integer(const char* sql, const Array& parameters) {
+    const Value row = Row(sql, parameters);
+    return row.IsNull() ? 0 : row.Members().front().value.Integer();
+}
+
+bool Database::Exists(const char* sql, const Array& parameters) {
+    return !Rows(sql, parameters).empty();
+}
+
+Transaction::Transaction(Database& database) : database_(database) {
+    database_.RunScript("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    if (committed_) return;
+    try {
+        database_.RunScript("ROLLBACK");
+    } catch (const std::runtime_error&) {
+        // After some failures, such as a full disk, SQLite has already rolled back.
+    }
+}
+
+void Transaction::Commit() {
+    database_.RunScript("COMMIT");
+    committed_ = true;
+}
+
+}  // namespace Server
