@@ -5,10 +5,10 @@
 
 #include "server/api/service.h"
 #include "server/http/faults.h"
-#include "server/http/files.h"
 #include "server/http/listener.h"
 #include "server/http/request_log.h"
 #include "server/protocol/crypto.h"
+#include "server/storage/files.h"
 
 namespace Server {
 namespace {
@@ -30,28 +30,38 @@ std::string AddressOf(int port) {
 
 }  // namespace
 
-class LocalServer::State {
-public:
-    explicit State(Options options)
-        : options_(std::move(options)),
-          build_(ReadBuildSettings(options_.contentFolder)),
-          envelope_(build_["cipherKey"].Text()),
-          service(options_, build_),
-          listener_(options_.port, [this](const HttpRequest& request) { return Handle(request); }) {
-        port = listener_.Port();
+struct LocalServer::State {
+    const Options options;
+    const Value build;
+    const Envelope envelope;
+    Service service;
+    FaultPlan faults;
+    RequestLog requests;
+    std::mutex maintenanceMutex;
+    std::string maintenance;
+    std::atomic<bool> clientOutdated = false;
+    std::atomic<int> port = options.port;
+    Listener listener;  ///< Last, since its threads use all of the above.
+
+    explicit State(Options given)
+        : options(std::move(given)),
+          build(ReadBuildSettings(options.contentFolder)),
+          envelope(build["cipherKey"].Text()),
+          service(options, build),
+          listener(options.port, [this](const HttpRequest& request) { return Handle(request); }) {
+        port = listener.Port();
     }
 
+    /// Stalled requests are let go, or the listener would wait for them for ever.
     ~State() { faults.ClearAll(); }
 
     void SetMaintenance(std::string notice) {
-        const std::lock_guard lock(maintenanceMutex_);
-        maintenance_ = std::move(notice);
+        const std::lock_guard lock(maintenanceMutex);
+        maintenance = std::move(notice);
     }
 
-private:
     HttpResponse Handle(const HttpRequest& request) {
-        if (options_.logRequests)
-            requests.Add({request.path, request.token, envelope_.Open(request.body).value_or("")});
+        if (options.logRequests) requests.Add({request.path, request.token, envelope.Open(request.body).value_or("")});
 
         const auto fault = faults.Take(request.path);
         return fault ? Suffer(*fault, request) : Serve(request);
@@ -78,7 +88,7 @@ private:
 
         std::optional<std::string> file;
         if (!request.isPost && path.starts_with(CDN))
-            file = ReadFileBelow(options_.contentFolder / "cdn", path.substr(CDN.size()));
+            file = ReadFileBelow(options.contentFolder / "cdn", path.substr(CDN.size()));
         else if (!request.isPost && path.starts_with(MANIFEST) && path.ends_with(".json"))
             file = Manifest();
         return file ? HttpResponse{.body = std::move(*file)} : HttpResponse{.status = 404};
@@ -87,39 +97,23 @@ private:
     std::string Reply(const HttpRequest& request) {
         if (clientOutdated) return BareReply(Code::ClientUpdateRequired);
 
-        const auto parameters = Value::Parse(envelope_.Open(request.body).value_or(""));
+        const auto parameters = Value::Parse(envelope.Open(request.body).value_or(""));
         if (!parameters || !parameters->IsArray()) return BareReply(Code::InvalidRequest);
         return service.Answer(request.path.substr(API.size()), request.token, parameters->Elements());
     }
 
     std::string Manifest() {
-        const std::lock_guard lock(maintenanceMutex_);
+        const std::lock_guard lock(maintenanceMutex);
         const Value manifest = Object{
             {"api", AddressOf(port) + "/api"},
             {"cdn", AddressOf(port) + "/cdn"},
-            {"not", maintenance_},
+            {"not", maintenance},
             {"cdns", Array{SERVER_NAME}},
         };
         return manifest.ToJson();
     }
 
-    HttpResponse Sealed(std::string_view reply) const { return {.body = envelope_.Seal(reply)}; }
-
-    const Options options_;
-    const Value build_;
-    const Envelope envelope_;
-    std::mutex maintenanceMutex_;
-    std::string maintenance_;
-
-public:
-    Service service;
-    FaultPlan faults;
-    RequestLog requests;
-    std::atomic<bool> clientOutdated = false;
-    std::atomic<int> port = options_.port;
-
-private:
-    Listener listener_;  ///< Last, since its threads use all of the above.
+    HttpResponse Sealed(std::string_view reply) const { return {.body = envelope.Seal(reply)}; }
 };
 
 std::filesystem::path ProgramFolder() {

@@ -57,7 +57,7 @@ protected:
     Service& Game();
 
 private:
-    class State;
+    struct State;
     std::unique_ptr<State> state_;
 };
 

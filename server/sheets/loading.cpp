@@ -4,9 +4,9 @@
 
 #include <fmt/core.h>
 
-#include "server/http/files.h"
 #include "server/protocol/value.h"
 #include "server/sheets/catalogue.h"
+#include "server/storage/files.h"
 
 namespace Server {
 namespace {

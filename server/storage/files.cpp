@@ -1,4 +1,4 @@
-#include "server/http/files.h"
+#include "server/storage/files.h"
 
 #include <algorithm>
 #include <fstream>

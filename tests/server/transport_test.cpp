@@ -1,0 +1,135 @@
+#include <future>
+
+#include "server_test.h"
+#include "support/platform/web_stub.h"
+
+namespace Testing {
+namespace {
+
+using Transport = ServerTest;
+
+TEST(Envelope, SealsAsTheStandardCipherDoes) {
+    const Server::Envelope envelope("velmarto-dev-key");
+    EXPECT_EQ(envelope.Seal("[]"), "o6lxO6hmf6BZaPbc6N612A==");
+    EXPECT_EQ(envelope.Open("o6lxO6hmf6BZaPbc6N612A=="), "[]");
+}
+
+TEST_F(Transport, TheManifestLeadsToTheApiAndToACdnThatItNames) {
+    const Value manifest = Value::Parse(client.Get("/manifest/9.9.9.json?t=1").body).value();
+    EXPECT_EQ(manifest["api"].Text(), server.Address() + "/api");
+    EXPECT_EQ(manifest["cdn"].Text(), server.Address() + "/cdn");
+    EXPECT_EQ(manifest["not"].Text(), "");
+
+    const Exchange chart = client.Get("/cdn/res/game/1011.d?d=5");
+    EXPECT_THAT(chart.body, testing::EndsWith("end\n"));
+    EXPECT_EQ(chart.serverName, manifest["cdns"][0].Text());
+}
+
+TEST_F(Transport, NoPathLeavesTheTree) {
+    const std::string outside = Server::ProgramFolder() / "builtin/Data/build.json";
+    const std::string paths[] = {
+        "/cdn/../builtin/Data/build.json",
+        "/cdn/%2e%2e/builtin/Data/build.json",
+        "/cdn/" + outside,
+        "/cdn/res",
+        "/cdn/bundle/common.ver%00",
+        "/cdn/missing",
+        "/builtin/Data/build.json",
+        "/api/Platform/getTimestamp",
+    };
+    for (const std::string& path : paths) EXPECT_EQ(client.Get(path).status, 404) << path;
+}
+
+TEST_F(Transport, RefusesBodiesThatAreNoParameterList) {
+    const auto& envelope = client.envelope;
+    const std::string bodies[] = {
+        "",
+        "not base64!",
+        "AAAA",
+        Server::Envelope("another-long-key").Seal("[]"),
+        envelope.Seal("["),
+        envelope.Seal("{}"),
+        envelope.Seal(std::string(9000, '[') + std::string(9000, ']')),
+    };
+    for (const std::string& body : bodies) {
+        const auto reply = envelope.Open(client.Post("/api/Platform/getTimestamp", body).body);
+        EXPECT_EQ(Value::Parse(reply.value()).value()["code"].Integer(), -101) << body.substr(0, 40);
+    }
+    EXPECT_EQ(client.Post("/api/Platform/getTimestamp", envelope.Seal("[]" + std::string(70'000, ' '))).status, 413);
+}
+
+TEST_F(Transport, BadParametersAreRefusedAndChangeNothing) {
+    const Value session = Start("CollectionGame", 1013).result;
+    const Value& id = session["objectId"];
+    const std::string before = client.Progress() + client.LogIn().ToJson();
+
+    const std::tuple<const char*, Array, int> cases[] = {
+        {"Shop/steal", {}, -101},
+        {"Shop/buyGold", {}, -101},
+        {"Shop/buyGold", {601, 601}, -101},
+        {"Shop/buyGold", {"601"}, -101},
+        {"Shop/buyGold", {601.5}, -101},
+        {"Shop/buyGold", {501}, -303},
+        {"Shop/buyGold", {604}, -209},
+        {"TourGame/start", {4, 1, Array(), Array()}, -101},
+        {"TourGame/unlockPack", {0}, -404},
+        {"TourGame/getRanking", {0, 0, false, -1}, -101},
+        {"CollectionGame/start", {7, Array(), Array()}, -101},
+        {"CollectionGame/start", {1013, Array{11, 12, 14}, Array()}, -101},
+        {"CollectionGame/start", {1013, Array{11}, Array{12}}, -405},  // After the ticket and the gold were taken.
+        {"CollectionGame/complete", {id, -1, 0, 0, 0, 10, 10, 1, 0}, -101},
+        {"CollectionGame/complete", {id, 0, 0, 0, 0, 9999, 10, 1, 0}, -101},
+        {"CollectionGame/complete", {id, 0, 0, 0, 0, 10, 11, 1, 0}, -101},
+        {"CollectionGame/complete", {id, 0, 0, 0, 0, 10, 10, 6, 0}, -101},
+        {"League/complete", Report(session), -402},
+        {"PianoInventory/equip", {202}, -500},
+        {"Platform/updateAccessToken", {2}, -110},
+    };
+    for (const auto& [route, parameters, code] : cases)
+        EXPECT_EQ(client.Send(route, parameters).code, code) << route << Value(parameters).ToJson();
+
+    EXPECT_EQ(client.Progress() + client.LogIn().ToJson(), before);
+}
+
+TEST_F(Transport, AFaultStrikesOnlyItsTargetAndOnlyAsOftenAsOrdered) {
+    server.Faults().Set("Postbox/getItem", Fault::Code(-601).Times(2));
+    server.Faults().Set("cdn/bundle/", Fault::Status(503).Once());
+    server.Faults().Set(".ver", Fault::Impostor().Once());
+
+    EXPECT_EQ(client.Send("Postbox/getItemAll").code, 100);
+    for (const int code : {-601, -601, -602}) EXPECT_EQ(client.Send("Postbox/getItem", {99}).code, code);
+    EXPECT_EQ(client.Get("/cdn/bundle/common.json").status, 503);
+    EXPECT_EQ(client.Get("/cdn/bundle/common.ver").serverName, "impostor");
+
+    ASSERT_EQ(server.Requests().Count("Postbox/getItem"), 3);
+    EXPECT_EQ(server.Requests().Find("Postbox/getItem")[0].parameters, "[99]");
+}
+
+TEST_F(Transport, AStalledRequestWaitsWithoutHoldingUpOthers) {
+    server.Faults().Set("Shop/buyGold", Fault::Stall());
+    auto stalled = std::async([buyer = client]() mutable { return buyer.Send("Shop/buyGold", {601}).code; });
+    EXPECT_TRUE(Eventually([&] { return server.Requests().Count("Shop/buyGold") == 1; }));
+
+    client.Ask("Platform/getTimestamp");
+    EXPECT_EQ(server.Gold(), 3000);
+
+    server.Faults().Clear("Shop/buyGold");
+    EXPECT_EQ(stalled.get(), 100);
+    EXPECT_EQ(server.Gold(), 5000);
+}
+
+TEST_F(Transport, CanReportMaintenanceAndAnOutdatedClient) {
+    server.SetMaintenance(R"({"L":90005000})");
+    EXPECT_EQ(Value::Parse(client.Get("/manifest/1.json").body).value()["not"].Text(), R"({"L":90005000})");
+
+    server.SetClientOutdated(true);
+    EXPECT_EQ(client.Send("Platform/getTimestamp").code, -110);
+}
+
+TEST_F(Transport, SaysWhyItCannotStart) {
+    EXPECT_THROW(Server::LocalServer({.port = server.Port()}), std::runtime_error);
+    EXPECT_THROW(Server::LocalServer({.contentFolder = "/nowhere"}), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace Testing
