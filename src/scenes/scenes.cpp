@@ -1,11 +1,15 @@
 #include "scenes/scenes.h"
 
+#include "scenes/popups/notice_popups.h"
+#include "scenes/popups/priced_popups.h"
 #include "scenes/system/first_scene.h"
 
 namespace Program {
 
 void RegisterScenes() {
     RegisterSystemScenes();
+    RegisterNoticePopups();
+    RegisterPricedPopups();
 }
 
 }  // namespace Program

@@ -49,7 +49,9 @@ ButtonParts Pressable(Builder node, float radius, Color light) {
 
 ButtonParts BrassButton(Builder node, std::string_view text) {
     DefaultSize(node, BUTTON_SIZE).Add<Shape>().SetRadius(Shape::ROUND).SetGradient(BRASS_LIGHT, BRASS_DARK);
-    return Labelled(Pressable(node, Shape::ROUND, Color::Hex(0x5a3c0c, 0.3f)), BUTTON.In(INK), text);
+    const ButtonParts parts = Labelled(Pressable(node, Shape::ROUND, Color::Hex(0x5a3c0c, 0.3f)), BUTTON.In(INK), text);
+    node.Ensure<PressLight>().darkLabel = parts.label;
+    return parts;
 }
 
 ButtonParts OutlineButton(Builder node, std::string_view text) {
@@ -87,7 +89,7 @@ TabParts Choice(Builder node, std::string_view text, Color accent) {
 
     return WithState(parts, [label = parts.label, face, accent](int state) {
         label->SetColor(state == 1 ? accent : MUTED);
-        face->SetFill(state == 1 ? Engine::Lerp(PANEL, accent, 0.16f) : PANEL);
+        face->SetFill(state == 1 ? RAISED : PANEL);
         face->SetOutline(state == 1 ? accent : LINE, HAIRLINE);
     });
 }

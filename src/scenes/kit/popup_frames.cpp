@@ -71,7 +71,7 @@ Builder Blind(Builder node) {
     if (const auto foremost = Program::View::ForemostGroundSystemCanvas::Instance())
         backdrop.effect = foremost->blurSystem;
 
-    node.Child("Shade").Fill().Add<Engine::Image>().SetColor(Color::Hex(0x05070f, 0.55f));
+    node.Child("Shade").Fill().Add<Engine::Image>().SetColor(Color::Hex(0x05070f, 0.48f));
     return node;
 }
 

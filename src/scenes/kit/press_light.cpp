@@ -1,5 +1,7 @@
 #include "scenes/kit/press_light.h"
 
+#include "scenes/kit/palette.h"
+
 namespace Kit {
 
 using Engine::ControlState;
@@ -7,7 +9,7 @@ using Engine::ControlState;
 namespace {
 
 constexpr float HOVER_STRENGTH = 0.4f;
-constexpr float DISABLED_ALPHA = 0.35f;
+constexpr float DISABLED_ALPHA = 0.4f;
 constexpr float FADE_SECONDS = 0.16f;
 
 }  // namespace
@@ -27,7 +29,10 @@ void PressLight::Show(ControlState state, bool instant) {
 
     // Written only when it changes, since an entrance may share the group.
     const bool disabled = state == ControlState::Disabled;
-    if (disabled != (shown_ == ControlState::Disabled)) group->SetAlpha(disabled ? DISABLED_ALPHA : 1);
+    if (disabled != (shown_ == ControlState::Disabled)) {
+        group->SetAlpha(disabled ? DISABLED_ALPHA : 1);
+        if (darkLabel) darkLabel->SetColor(disabled ? IVORY : INK);
+    }
     shown_ = state;
 }
 

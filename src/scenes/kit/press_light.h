@@ -13,6 +13,7 @@ public:
     Engine::Ref<Engine::Control> control;
     Engine::Ref<Engine::Graphic> light;
     Engine::Ref<Engine::GroupAlpha> group;
+    Engine::Ref<Engine::Graphic> darkLabel;  ///< Optional: ink that a dimmed face would swallow, and so turns ivory.
 
 protected:
     void WhenEnabled() override;

@@ -2,12 +2,14 @@
 
 #include "core/app/application_objects.h"
 #include "platform/engine/scene/scenes.h"
+#include "scenes/system/system_canvases.h"
 
 namespace Program {
 
 namespace {
 
 void BuildFirstScene(Engine::SceneBuilder& scene) {
+    BuildSystemCanvases(scene);
     BuildApplicationObjects(scene);
 }
 

@@ -5,7 +5,6 @@
 
 #include "platform/engine/graphics/graphic.h"
 #include "platform/engine/layout/layout_group.h"
-#include "platform/engine/layout/size_fitter.h"
 #include "platform/engine/scene/node.h"
 #include "platform/engine/scene/world.h"
 
@@ -34,14 +33,18 @@ LayoutWish ContentWish(Node& node, Axis axis) {
 
 enum class Reach { GroupsOnly, WholeTree };
 
-/// Fitters run from the leaves up, so that a group measures children that already have their sizes.
+/// Fitters run from the leaves up, so that a group measures children that already have their sizes. Every
+/// controller that is not a group counts as one.
 void Fit(Node& node, Axis axis, Reach reach) {
     if (reach == Reach::WholeTree || EnabledOn<LayoutGroup>(node)) {
         for (const auto& child : node.Children()) {
             if (child->IsActive()) Fit(*child, axis, reach);
         }
     }
-    if (auto* fitter = EnabledOn<SizeFitter>(node)) fitter->Arrange(axis);
+    for (const auto& component : node.Components()) {
+        auto* fitter = dynamic_cast<LayoutController*>(component.get());
+        if (fitter && fitter->IsEnabled() && !dynamic_cast<LayoutGroup*>(fitter)) fitter->Arrange(axis);
+    }
 }
 
 /// Groups run from the root down, so that each shares out the room that it was given.

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Program {
+
+/// The system, network, notice, debug and terms popups.
+void RegisterNoticePopups();
+
+}  // namespace Program
