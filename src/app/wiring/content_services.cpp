@@ -1,3 +1,5 @@
+#include "app/wiring/layers.h"
+#include "net/contents/content_hooks.h"
 #include "net/contents/contents_manager.h"
 #include "net/contents/post_contents_manager.h"
 
@@ -82,6 +84,7 @@ void RegisterOldLocations() {
 }  // namespace
 
 void WireContentServices() {
+    FillContentHooks();
     ContentsManager::GetHooks().services = ContentServices();
     PostContentsManager::GetHooks().services = PostContentServices();
     Asset::GetHooks().registerOldLocations = &RegisterOldLocations;

@@ -6,5 +6,6 @@
 namespace Program::Wiring {
 
 void WireCore(const GameSettings& settings);
+void WireContentServices();
 
 }  // namespace Program::Wiring

@@ -8,6 +8,7 @@ namespace Program {
 
 void ComposeGame(const GameSettings& settings) {
     Wiring::WireCore(settings);
+    Wiring::WireContentServices();
 
     RegisterScenes();
     Engine::Scenes::Load(Engine::Scenes::First());
