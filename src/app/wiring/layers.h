@@ -7,5 +7,6 @@ namespace Program::Wiring {
 
 void WireCore(const GameSettings& settings);
 void WireContentServices();
+void WireApi();
 
 }  // namespace Program::Wiring

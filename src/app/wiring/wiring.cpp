@@ -9,6 +9,7 @@ namespace Program {
 void ComposeGame(const GameSettings& settings) {
     Wiring::WireCore(settings);
     Wiring::WireContentServices();
+    Wiring::WireApi();
 
     RegisterScenes();
     Engine::Scenes::Load(Engine::Scenes::First());

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "net/http/http_client.h"
-#include "platform/runtime/format.h"
 #include "platform/runtime/json.h"
 #include "platform/runtime/log.h"
 
@@ -57,17 +56,17 @@ struct KnownInvoke {
         try {
             action(params);
         } catch (const std::exception& error) {
-            Log::Warning(Format("API_INVOKE:{0}:ERROR:{1}", logTag, error));
+            Log::Warning(std::string(logTag) + error.what());
         }
     }
 };
 
 constexpr std::array INVOKES{
-    KnownInvoke{"newAccessToken", &OnInvokeNewAccessToken, "NEW_ACCESS_TOKEN", /*always=*/true},
-    KnownInvoke{"chargeMusicPoint", &OnInvokeChargeMusicPoint, "CHARGE_MUSIC_POINT"},
-    KnownInvoke{"itemTradeReceipt", &OnInvokeItemTradeReceipt, "ITEM_TRADE_RECEIPT"},
-    KnownInvoke{"itemTradeReceiptList", &OnInvokeItemTradeReceiptList, "ITEM_TRADE_RECEIPT_LIST"},
-    KnownInvoke{"availableSeasonOff", &OnInvokeAvailableSeasonOff, "AVAILABLE_SEASON_OFF"},
+    KnownInvoke{"newAccessToken", &OnInvokeNewAccessToken, "API_INVOKE:NEW_ACCESS_TOKEN:ERROR:", /*always=*/true},
+    KnownInvoke{"chargeMusicPoint", &OnInvokeChargeMusicPoint, "API_INVOKE:CHARGE_MUSIC_POINT:ERROR:"},
+    KnownInvoke{"itemTradeReceipt", &OnInvokeItemTradeReceipt, "API_INVOKE:ITEM_TRADE_RECEIPT:ERROR:"},
+    KnownInvoke{"itemTradeReceiptList", &OnInvokeItemTradeReceiptList, "API_INVOKE:ITEM_TRADE_RECEIPT_LIST:ERROR:"},
+    KnownInvoke{"availableSeasonOff", &OnInvokeAvailableSeasonOff, "API_INVOKE:AVAILABLE_SEASON_OFF:ERROR:"},
 };
 
 }  // namespace
