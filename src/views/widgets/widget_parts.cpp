@@ -1,5 +1,6 @@
 #include "views/widgets/widget_parts.h"
 
+#include "platform/engine/animation/clip_player.h"
 #include "platform/engine/layout/size_fitter.h"
 #include "toolkit/layout/rect_box.h"
 
@@ -17,6 +18,15 @@ void FitToContent(std::span<const Ref<Engine::SizeFitter>> fitters) {
 
 void Realign(const Ref<RectBox>& box) {
     if (box) box->UpdateAlignment();
+}
+
+void FinishClip(const Ref<Engine::ClipPlayer>& anim) {
+    if (!anim || !anim->DefaultClip() || anim->DefaultClip()->Loops()) return;
+
+    anim->Play();
+    anim->DefaultState()->SetNormalizedTime(1);
+    anim->Sample();
+    anim->Stop();
 }
 
 }  // namespace Program::View::Common

@@ -37,4 +37,7 @@ void FitToContent(std::span<const Ref<Engine::SizeFitter>> fitters);
 
 void Realign(const Ref<RectBox>& box);
 
+/// Leaves the last pose of the default clip on screen. A clip that loops runs on.
+void FinishClip(const Ref<Engine::ClipPlayer>& anim);
+
 }  // namespace Program::View::Common
