@@ -85,6 +85,7 @@ NumberBox& Number(Builder node, Ref<SpritesComponent> digits, const NumberStyle&
     auto& box = AddBox<NumberBox>(node, style.align, style.spacing);
     box.sprites = digits;
     box.fillZero = style.fillZero;
+    box.commaVisibleTerm = style.group;
     AddDigitsAndCommas(box, style);
     AddSigns(box, style);
     return box;

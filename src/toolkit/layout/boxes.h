@@ -31,6 +31,7 @@ struct NumberStyle {
     Engine::Shared<Engine::Sprite> comma = {};  ///< Null for no separators.
     std::vector<Engine::Shared<Engine::Sprite>> signs = {};
     bool signAfter = false;
+    int group = 3;  ///< Digits between separators.
 };
 
 struct TextStyle {
