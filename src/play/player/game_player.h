@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ class Texture;
 namespace Ext::Quelt3D::UI {
 class CustomSpritePack;
 class UIAnim;
+namespace Pool {
+class UIAnimImageCache;
+}
 }  // namespace Ext::Quelt3D::UI
 
 namespace Program::View::Content::Ingame::Play {
@@ -293,7 +297,7 @@ public:
 
     void PlayJudgeFx(Judgement judge, float deltaSeconds, uint32_t combo, bool isLong);
     void PlayHitEffect(int32_t lane, bool first);
-    void PlayLongHitEffect(Note& note);
+    Engine::Ref<Ext::Quelt3D::UI::Pool::UIAnimImageCache> PlayLongHitEffect(int32_t lane);
     void PlayGuardEffect(int32_t lane);
 
     void SetBgmText(const std::string& name, const std::string& title);
@@ -351,9 +355,8 @@ private:
 
     static constexpr int NOTE_LIST_CAPACITY = 100;
 
-    Engine::Shared<StepPlay> GetStepPlay(int32_t step) const;
+    StepPlay* GetStepPlay(int32_t step) const;
     void OpenStep(int32_t step, StepBundleData bundle);
-    void ScheduleMedleyChange(StepPlay& previous, const GameContext::StepInfo& next);
     void PublishSettings();
     double DropTime() const { return noteDropTimes_[speed_ - 1]; }
 
@@ -361,8 +364,10 @@ private:
     void UpdateFrame();
     bool UpdateState();
     void UpdateMedley();
+    bool UpdateIntro();
     bool UpdateGarbageCollection();
     void UpdateSequencers();
+    void UpdateSequencer(GameSequencer& sequencer, bool dispatch);
     void StartIntro(int32_t step, bool first);
     bool StartWait();
     bool StartPlaying();
@@ -372,7 +377,7 @@ private:
     float EarliestHeldTime(float limit) const;
     void PutBackVisibleNotes();
     void PutBack(Note& note);
-    bool SkipStepAhead(StepPlay& play, float& offset, bool dispatch);
+    std::optional<float> SkipStepAhead(StepPlay& play, float offset, bool dispatch);
 
     float MusicVolumeOf(const GameSequencer& sequencer) const;
     void UpdateMusicStutter();
