@@ -1,5 +1,6 @@
 #include "scenes/scenes.h"
 
+#include "scenes/play/play_scenes.h"
 #include "scenes/popups/notice_popups.h"
 #include "scenes/popups/priced_popups.h"
 #include "scenes/system/first_scene.h"
@@ -10,6 +11,7 @@ void RegisterScenes() {
     RegisterSystemScenes();
     RegisterNoticePopups();
     RegisterPricedPopups();
+    RegisterPlayScenes();
 }
 
 }  // namespace Program

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Program {
+
+/// "Ingame", "SyncSetting" and "SyncIngame".
+void RegisterPlayScenes();
+
+}  // namespace Program
