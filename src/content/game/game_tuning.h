@@ -97,18 +97,18 @@ public:
 
     /// How long a note falls, at the speeds 1 to 5.
     static const std::array<double, 5>& NoteDropTimes();
-    static double NoteAvailableRate();
-    static double NoteDisappearRate();
-    static double TouchableNoteStartRate();
-    static double TouchableNoteEndRate();
+    static double NoteAvailableRate() { return 0.75; }
+    static double NoteDisappearRate() { return 1.5; }
+    static double TouchableNoteStartRate() { return 0.75; }
+    static double TouchableNoteEndRate() { return 1.5; }
 
     /// The areas within which a touch aims at a note.
-    static Engine::Vec2 TouchableNoteSize();
-    static Engine::Vec2 TouchableLongNoteSize();
+    static Engine::Vec2 TouchableNoteSize() { return {300, 225}; }
+    static Engine::Vec2 TouchableLongNoteSize() { return {270, 150}; }
 
-    static double LongTouchSafeDistance();
-    static double LongSucceedDuration();
-    static double LongTier1Duration();
+    static double LongTouchSafeDistance() { return 0.3; }
+    static double LongSucceedDuration() { return 0.667; }
+    static double LongTier1Duration() { return 0.5; }
 
     // What follows a miss.
 

@@ -1,0 +1,155 @@
+#include "content/model_hooks.h"
+
+#include "account/nickname/nickname_validator.h"
+#include "content/composers/composer.h"
+#include "content/composers/composer_status.h"
+#include "content/game/game_result.h"
+#include "content/game/score_bonus.h"
+#include "content/league/league_schedule.h"
+#include "content/music/bgm_manager.h"
+#include "content/music/music_status.h"
+#include "content/settings/config.h"
+#include "content/settings/locale.h"
+#include "core/ads/ads.h"
+#include "core/app/app_impl.h"
+#include "core/app/locale_text.h"
+#include "core/errors/except_handler.h"
+#include "net/api/api_invoke.h"
+#include "net/contents/contents_manager.h"
+#include "net/status/net_time.h"
+
+namespace Program::Model::Service {
+namespace {
+
+using namespace Content;
+using namespace Implement;
+
+constexpr int64_t CONFIG_UTC_OFFSET_MS = 2000201;
+constexpr int64_t CONFIG_MINIMUM_VERSION = 19000001;
+constexpr int64_t CONFIG_ADVERT_SHARE = 1553002;
+
+void SetClockOffset() {
+    constexpr int NINE_HOURS_MS = 32'400'000;
+    NetTime::SetUtcOffsetMs(Config::GetInteger(CONFIG_UTC_OFFSET_MS, NINE_HOURS_MS));
+}
+
+void CheckMinimumVersion() {
+    ContentsManager::CheckMinimumVersion(Config::GetString(CONFIG_MINIMUM_VERSION, "0.0.0", /*common=*/false));
+}
+
+void PrepareAdverts() {
+    Ads::SetSharePercent(Ads::AdsPlatform::AppLovin, static_cast<float>(Config::GetDouble(CONFIG_ADVERT_SHARE, 0)));
+
+    // Asking sets the network loading.
+    Ads::IsReady();
+}
+
+/// In the order of opening: each may read the registries, and the services above it.
+std::vector<Engine::Action> ContentServices(const LaterServices& later) {
+    return {
+        // 1. Config
+        &Config::Open,
+        // 2. The clock's offset from UTC
+        &SetClockOffset,
+        // 3. Locale
+        &Locale::Open,
+        // 4. The minimum version
+        &CheckMinimumVersion,
+        // 5. Music
+        &Music::Open,
+        // 6. MusicStatus
+        &MusicStatus::Open,
+        // 7. Composer
+        &Composer::Open,
+        // 8. ComposerStatus
+        &ComposerStatus::Open,
+        // 9. Stage
+        // 10. Game
+        &Game::Open,
+        // 11. Store
+        // 12. SocialNetwork
+        // 13. Account
+        // 14. CollectionGame
+        // 15. NicknameValidator
+        &NicknameValidator::Open,
+        // 16. TicketCharger
+        // 17. SubscriptionUpdater
+        // 18. CdnLoader
+        // 19. Reward
+        // 20. PianoLevel
+        // 21. Piano
+        // 22. PianoItem
+        // 23. News
+        // 24. UriImpl
+        later.openDeepLinks,
+        // 25. Tour
+        // 26. TourGame
+        // 27. AchieveCondition
+        // 28. Ranking
+        // 29. RankingCache
+        // 30. The advert network
+        &PrepareAdverts,
+        // 31. AdsChecker
+        // 32. PopupNews
+        // 33. PostMessage
+        // 34. LeagueSchedule
+        &LeagueSchedule::Open,
+        // 35. League
+        // 36. LeagueGame
+        // 37. ScoreBonus
+        &ScoreBonus::Open,
+        // 38. PublicUser
+        // 39. LeagueFeed
+    };
+}
+
+/// A service registers its older folder when it first names its present one.
+void RegisterOldLocations() {
+    // CdnLoader
+    // Composer
+    Composer::DirnameSmall();
+    Composer::DirnameLarge();
+    Composer::DirnameBanner();
+    // League
+    // Music
+    Music::Dirname();
+    // News
+    // Piano
+    // PopupNews
+    // Store
+    // Tour
+}
+
+void FillSettingsHooks() {
+    AppImpl::GetHooks().openConfig = &Config::Open;
+    ExceptHandler::GetHooks().configText = [](int64_t id) {
+        return Config::IsOpened() ? Config::GetString(id, "", /*common=*/false) : "";
+    };
+
+    AppImpl::GetHooks().openLocale = &Locale::Open;
+    Core::LocaleText::Hook() = [](int64_t id, const std::string& fallback) {
+        return Locale::IsOpened() ? Locale::Get(id, fallback) : fallback;
+    };
+    ContentsManager::GetHooks().onLocaleTable = [](const std::string& tag) {
+        if (Locale::IsOpened() && Locale::Language() == tag) Locale::UpdateDefaultTable();
+    };
+}
+
+void FillPlayHooks() {
+    AppImpl::GetHooks().updateBgmManager = &BgmManager::Update;
+    ApiInvoke::GetHooks().markSeasonOff = [] {
+        if (Game::IsOpened() && Game::StageResult()) Game::StageResult()->seasonOff = true;
+    };
+}
+
+}  // namespace
+
+void FillModelHooks(const LaterServices& later) {
+    ContentsManager::GetHooks().services = ContentServices(later);
+    Asset::GetHooks().registerOldLocations = &RegisterOldLocations;
+
+    FillSettingsHooks();
+    FillPlayHooks();
+}
+
+}  // namespace Program::Model::Service
