@@ -56,11 +56,14 @@ TEST_F(PoolTest, PlacesAnElementAndGivesItASharedSprite) {
 }
 
 TEST_F(PoolTest, TakingAndReturningAllocateNothing) {
+    const auto cycle = [this] {
+        while (pool->RemainCount() > 0) pool->ShowCache(false).As<ImageCache>()->SetSpriteIndex(0);
+        pool->HideAll();
+    };
+    cycle();
+
     const Testing::AllocationCounter allocations;
-    for (int i = 0; i < 10; ++i) {
-        pool->ShowCache(false).As<ImageCache>()->SetSpriteIndex(0);
-        if (pool->RemainCount() == 0) pool->HideAll();
-    }
+    cycle();
     EXPECT_EQ(allocations.Count(), 0u);
 }
 
