@@ -30,7 +30,7 @@ void PressLight::Show(ControlState state, bool instant) {
     // Written only when it changes, since an entrance may share the group.
     const bool disabled = state == ControlState::Disabled;
     if (disabled != (shown_ == ControlState::Disabled)) {
-        group->SetAlpha(disabled ? DISABLED_ALPHA : 1);
+        if (group) group->SetAlpha(disabled ? DISABLED_ALPHA : 1);
         if (darkLabel) darkLabel->SetColor(disabled ? IVORY : INK);
     }
     shown_ = state;

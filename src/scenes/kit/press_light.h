@@ -12,7 +12,7 @@ public:
     // Set by the scene.
     Engine::Ref<Engine::Control> control;
     Engine::Ref<Engine::Graphic> light;
-    Engine::Ref<Engine::GroupAlpha> group;
+    Engine::Ref<Engine::GroupAlpha> group;   ///< Optional: without it nothing dims.
     Engine::Ref<Engine::Graphic> darkLabel;  ///< Optional: ink that a dimmed face would swallow, and so turns ivory.
 
 protected:
