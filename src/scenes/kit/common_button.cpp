@@ -6,7 +6,7 @@
 namespace Kit {
 
 Program::View::Common::CommonButton& AsCommon(const ButtonParts& parts) {
-    auto& common = parts.node.Add<Program::View::Common::CommonButton>();
+    auto& common = parts.node.Ensure<Program::View::Common::CommonButton>();
     common.button = parts.button;
     common.text = parts.label;
     common.sfx = parts.node.GetNode().Get<Vrin::Wrapper::Quelt3D::UI::SoundFxButton>();

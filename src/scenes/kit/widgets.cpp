@@ -1,6 +1,5 @@
 #include "scenes/kit/widgets.h"
 
-#include "audio/players/sound_fx_button.h"
 #include "platform/engine/animation/clip_player.h"
 #include "platform/engine/graphics/group_alpha.h"
 #include "scenes/kit/stacks.h"
@@ -55,14 +54,6 @@ void BuildComment(Builder node, Reward::AdditionalCommentCache& cache) {
 }
 
 }  // namespace
-
-Common::CommonButton& AsCommon(const ButtonParts& parts) {
-    auto& common = parts.node.Ensure<Common::CommonButton>();
-    common.button = parts.button;
-    common.text = parts.label;
-    common.sfx = parts.node.GetNode().Get<Vrin::Wrapper::Quelt3D::UI::SoundFxButton>();
-    return common;
-}
 
 Common::IndexableButton& AsIndexable(const TabParts& parts) {
     auto& button = parts.node.Ensure<Common::IndexableButton>();

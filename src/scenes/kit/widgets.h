@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "scenes/kit/buttons.h"
+#include "scenes/kit/common_button.h"
 #include "scenes/kit/texts.h"
 #include "views/widgets/additional_comment_player.h"
 #include "views/widgets/current_max_text_label.h"
@@ -20,8 +21,6 @@ namespace Kit {
 
 namespace Common = Program::View::Common;
 
-/// Any of the kit's buttons as a CommonButton: `view.play = Kit::AsCommon(Kit::BrassButton(node))`.
-Common::CommonButton& AsCommon(const ButtonParts& parts);
 /// A Tab or a Choice whose index is its state.
 Common::IndexableButton& AsIndexable(const TabParts& parts);
 
