@@ -1,6 +1,9 @@
 #include "content/model_hooks.h"
 
+#include "account/news/news.h"
+#include "account/news/popup_news.h"
 #include "account/nickname/nickname_validator.h"
+#include "account/pictures/cdn_loader.h"
 #include "content/composers/composer.h"
 #include "content/composers/composer_status.h"
 #include "content/game/game_result.h"
@@ -8,8 +11,17 @@
 #include "content/league/league_schedule.h"
 #include "content/music/bgm_manager.h"
 #include "content/music/music_status.h"
+#include "content/piano/achieve_condition.h"
+#include "content/piano/piano.h"
+#include "content/piano/piano_item.h"
+#include "content/piano/piano_level.h"
+#include "content/session/collection_game.h"
+#include "content/session/league_game.h"
+#include "content/session/tour_game.h"
 #include "content/settings/config.h"
 #include "content/settings/locale.h"
+#include "content/stage/stage.h"
+#include "content/tour/tour.h"
 #include "core/ads/ads.h"
 #include "core/app/app_impl.h"
 #include "core/app/locale_text.h"
@@ -64,38 +76,50 @@ std::vector<Engine::Action> ContentServices(const LaterServices& later) {
         // 8. ComposerStatus
         &ComposerStatus::Open,
         // 9. Stage
+        &Stage::Open,
         // 10. Game
         &Game::Open,
         // 11. Store
         // 12. SocialNetwork
         // 13. Account
         // 14. CollectionGame
+        &CollectionGame::Open,
         // 15. NicknameValidator
         &NicknameValidator::Open,
         // 16. TicketCharger
         // 17. SubscriptionUpdater
         // 18. CdnLoader
+        &CdnLoader::Open,
         // 19. Reward
         // 20. PianoLevel
+        &PianoLevel::Open,
         // 21. Piano
+        &Piano::Open,
         // 22. PianoItem
+        &PianoItem::Open,
         // 23. News
+        &News::Open,
         // 24. UriImpl
         later.openDeepLinks,
         // 25. Tour
+        &Tour::Open,
         // 26. TourGame
+        &TourGame::Open,
         // 27. AchieveCondition
+        &AchieveCondition::Open,
         // 28. Ranking
         // 29. RankingCache
         // 30. The advert network
         &PrepareAdverts,
         // 31. AdsChecker
         // 32. PopupNews
+        &PopupNews::Open,
         // 33. PostMessage
         // 34. LeagueSchedule
         &LeagueSchedule::Open,
         // 35. League
         // 36. LeagueGame
+        &LeagueGame::Open,
         // 37. ScoreBonus
         &ScoreBonus::Open,
         // 38. PublicUser
@@ -106,6 +130,7 @@ std::vector<Engine::Action> ContentServices(const LaterServices& later) {
 /// A service registers its older folder when it first names its present one.
 void RegisterOldLocations() {
     // CdnLoader
+    CdnLoader::DirnameAds();
     // Composer
     Composer::DirnameSmall();
     Composer::DirnameLarge();
@@ -114,10 +139,15 @@ void RegisterOldLocations() {
     // Music
     Music::Dirname();
     // News
+    News::Dirname();
+    News::DirnameTemp();
     // Piano
+    Piano::Dirname();
     // PopupNews
+    PopupNews::Dirname();
     // Store
     // Tour
+    Tour::Dirname();
 }
 
 void FillSettingsHooks() {

@@ -1,3 +1,4 @@
+#include "account/pictures/common_resources.h"
 #include "app/wiring/layers.h"
 #include "content/model_hooks.h"
 #include "content/settings/config.h"
@@ -7,6 +8,7 @@
 namespace Program::Wiring {
 
 using namespace Model::Service;
+using Content::CommonResources;
 using Implement::PostContentsManager;
 
 namespace {
@@ -19,12 +21,24 @@ void ApplyNetworkSettings() {
                                               Content::Config::GetInteger(CONFIG_CLOCK_DRIFT_SECONDS, 2));
 }
 
+PostContentsManager::PostService PreloadPopup(const char* path) {
+    return {[path] { CommonResources::PreloadPrefab(path); }, &CommonResources::Progress};
+}
+
 /// These run in order, once the preloaded files are on disk.
 std::vector<PostContentsManager::PostService> PostContentServices() {
     return {
         // 1. CommonResources
+        {&CommonResources::Open},
         // 2. The common pictures
+        {[] { CommonResources::Load(); }, &CommonResources::Progress},
         // 3-8. The popups that must open at once
+        PreloadPopup(CommonResources::PreloadedPrefab_ComposerStatDetailPopup),
+        PreloadPopup(CommonResources::PreloadedPrefab_RankingPopup),
+        PreloadPopup(CommonResources::PreloadedPrefab_PlayDetailPagePopup),
+        PreloadPopup(CommonResources::PreloadedPrefab_RewardPopup),
+        PreloadPopup(CommonResources::PreloadedPrefab_RewardPatternPopup),
+        PreloadPopup(CommonResources::PreloadedPrefab_RewardPianoPopup),
         // 9. AccountResourceController
         // 10. The shop's rows
         // 11. The network settings
