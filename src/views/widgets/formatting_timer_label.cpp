@@ -1,12 +1,10 @@
 #include "views/widgets/formatting_timer_label.h"
 
-#include "platform/runtime/time_span.h"
-
 namespace Program::View::Common {
 
 void FormattingTimerLabel::OnRepaint(double currentTime) {
     // The wording goes by the time as it is painted, to the millisecond: 3599.9999 s is one hour, not 0 minutes.
-    const double seconds = Engine::TimeSpan::FromSeconds(currentTime).TotalSeconds();
+    const double seconds = SpanOf(currentTime).TotalSeconds();
 
     if (!timeFewAgoText.empty() && seconds < timeFewAgoSeconds) {
         SetClock(timeFewAgoText);

@@ -1,7 +1,8 @@
 #include "views/widgets/timer_label.h"
 
+#include <cmath>
+
 #include "platform/runtime/format.h"
-#include "platform/runtime/time_span.h"
 
 namespace Program::View::Common {
 
@@ -28,7 +29,7 @@ void TimerLabel::SetState(State state) {
 void TimerLabel::SetCurrentTime(double seconds) {
     currentTime_ = seconds;
 
-    const int64_t second = TimeSpan::FromSeconds(seconds).Ticks() / TimeSpan::TICKS_PER_SECOND;
+    const int64_t second = SpanOf(seconds).Ticks() / TimeSpan::TICKS_PER_SECOND;
     if (second == shownSecond_) return;
 
     shownSecond_ = second;
@@ -52,6 +53,10 @@ float TimerLabel::Progress() const {
     return data_.timer ? static_cast<float>(data_.timer->GetProgress()) : 1;
 }
 
+TimeSpan TimerLabel::SpanOf(double seconds) {
+    return TimeSpan::FromMilliseconds(std::round(seconds * 1000));
+}
+
 void TimerLabel::LateEachFrame() {
     if (hasData_) UpdateTimer();
 }
@@ -59,7 +64,7 @@ void TimerLabel::LateEachFrame() {
 void TimerLabel::OnRepaint(double currentTime) {
     if (!paintFormat) return;
 
-    const TimeSpan span = TimeSpan::FromSeconds(currentTime);
+    const TimeSpan span = SpanOf(currentTime);
     SetClock(Engine::Format(*paintFormat, span.Days(), span.Hours(), span.Minutes(), span.Seconds()));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/time/timer.h"
+#include "platform/runtime/time_span.h"
 #include "views/widgets/clocked_icon_label.h"
 
 namespace Program::View::Common {
@@ -60,6 +61,9 @@ protected:
 
     virtual void OnRepaint(double currentTime);
     virtual void OnUpdateTimer();
+
+    /// The time as it is painted: to the nearest millisecond.
+    static Engine::TimeSpan SpanOf(double seconds);
 
     /// Has the next update paint, whatever the time.
     void MarkStale() { shownSecond_.reset(); }
