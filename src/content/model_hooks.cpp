@@ -8,6 +8,9 @@
 #include "content/composers/composer_status.h"
 #include "content/game/game_result.h"
 #include "content/game/score_bonus.h"
+#include "content/league/feed/league_feed.h"
+#include "content/league/ghosts/public_user.h"
+#include "content/league/league.h"
 #include "content/league/league_schedule.h"
 #include "content/music/bgm_manager.h"
 #include "content/music/music_status.h"
@@ -15,6 +18,8 @@
 #include "content/piano/piano.h"
 #include "content/piano/piano_item.h"
 #include "content/piano/piano_level.h"
+#include "content/ranking/cache/ranking_cache.h"
+#include "content/ranking/ranking.h"
 #include "content/session/collection_game.h"
 #include "content/session/league_game.h"
 #include "content/session/tour_game.h"
@@ -108,7 +113,9 @@ std::vector<Engine::Action> ContentServices(const LaterServices& later) {
         // 27. AchieveCondition
         &AchieveCondition::Open,
         // 28. Ranking
+        &Ranking::Open,
         // 29. RankingCache
+        &RankingCache::Open,
         // 30. The advert network
         &PrepareAdverts,
         // 31. AdsChecker
@@ -118,12 +125,15 @@ std::vector<Engine::Action> ContentServices(const LaterServices& later) {
         // 34. LeagueSchedule
         &LeagueSchedule::Open,
         // 35. League
+        &League::Open,
         // 36. LeagueGame
         &LeagueGame::Open,
         // 37. ScoreBonus
         &ScoreBonus::Open,
         // 38. PublicUser
+        &PublicUser::Open,
         // 39. LeagueFeed
+        &LeagueFeed::Open,
     };
 }
 
@@ -136,6 +146,8 @@ void RegisterOldLocations() {
     Composer::DirnameLarge();
     Composer::DirnameBanner();
     // League
+    League::DirnameMedal();
+    League::DirnameMarble();
     // Music
     Music::Dirname();
     // News

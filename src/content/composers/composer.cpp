@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "content/preloaded_image.h"
 #include "content/settings/locale.h"
 #include "core/storage/app_storage.h"
 #include "foundation/models/model.h"
 #include "foundation/models/sequential_model.h"
 #include "foundation/system/ignore_errors.h"
 #include "net/cdn/www_path.h"
-#include "net/contents/asset.h"
 #include "net/records/composer_data.h"
 #include "net/records/music_data.h"
 #include "platform/runtime/log.h"
@@ -35,12 +35,6 @@ Shared<T> At(const std::vector<Shared<T>>& list, int index) {
 int PositionOf(const Music::List& musics, int64_t code) {
     const auto found = std::ranges::find_if(musics, [code](const auto& music) { return music->Code() == code; });
     return found == musics.end() ? -1 : static_cast<int>(found - musics.begin());
-}
-
-Composer::FilePath PreloadedImage(const std::string& url, const std::string& dirname, int64_t code) {
-    auto path = Ext::Quelt3D::Cdn::WWWFile::Path::From(AppStorage::ToImagePath(url, dirname, std::to_string(code)));
-    Asset::AddDownloadPath(path);
-    return path;
 }
 
 }  // namespace
@@ -121,9 +115,9 @@ Shared<Composer> Composer::GetComposerAtIndex(int index) {
 Composer::Composer(Shared<ComposerData> row)
     : assetModel_(std::move(row)),
       color_(Ext::Quelt3D::QueltExtension::ToColor24Safe(assetModel_->colorCode).ToColor()),
-      smallImagePath_(PreloadedImage(assetModel_->smallImage, DirnameSmall(), Code())),
-      largeImagePath_(PreloadedImage(assetModel_->largeImage, DirnameLarge(), Code())),
-      bannerImagePath_(PreloadedImage(assetModel_->bannerImage, DirnameBanner(), Code())) {
+      smallImagePath_(PreloadedImage(assetModel_->smallImage, DirnameSmall(), std::to_string(Code()))),
+      largeImagePath_(PreloadedImage(assetModel_->largeImage, DirnameLarge(), std::to_string(Code()))),
+      bannerImagePath_(PreloadedImage(assetModel_->bannerImage, DirnameBanner(), std::to_string(Code()))) {
     CollectMusics();
 }
 

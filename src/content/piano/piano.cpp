@@ -4,11 +4,10 @@
 
 #include "content/piano/achieve_condition.h"
 #include "content/piano/piano_level.h"
+#include "content/preloaded_image.h"
 #include "content/settings/locale.h"
-#include "core/storage/app_storage.h"
 #include "foundation/containers/array_extension.h"
 #include "foundation/models/model.h"
-#include "net/contents/asset.h"
 #include "toolkit/engine/color_codes.h"
 
 namespace Program::Model::Service::Content {
@@ -68,10 +67,7 @@ Piano::Piano(Shared<Domain::Asset::PianoData> row)
 }
 
 Piano::Path Piano::AddPicture(const std::string& url, int slot) const {
-    const Path path = Ext::Quelt3D::Cdn::WWWFile::Path::From(
-        Core::AppStorage::ToImagePath(url, Dirname(), Engine::Format("{0}.{1}", Code(), slot)));
-    Asset::AddDownloadPath(path);
-    return path;
+    return PreloadedImage(url, Dirname(), Engine::Format("{0}.{1}", Code(), slot));
 }
 
 void Piano::SetOption(AdvantageType type, int defaultValue) {

@@ -20,6 +20,9 @@ public:
                                                       Engine::Shared<RankingMyRank> myRank,
                                                       Engine::Shared<TourPackage> tourPack, PatternType patternType);
 
+    /// For the two functions above, which go on to name the ranking.
+    RankingGroup(Engine::Shared<RankingPage> page, Engine::Shared<RankingMyRank> myRank, PatternType patternType);
+
     RankingContentType GetContentType() const { return contentType_; }
     /// -1 in a total ranking.
     int64_t PatternId() const { return patternId_; }

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "content/composers/composer.h"
+#include "content/preloaded_image.h"
 #include "content/settings/locale.h"
-#include "core/storage/app_storage.h"
 #include "foundation/containers/array_extension.h"
 #include "foundation/models/model.h"
 #include "net/cdn/www_path.h"
-#include "net/contents/asset.h"
 #include "net/records/tour_data.h"
 #include "platform/runtime/log.h"
 
@@ -54,9 +53,7 @@ void TourPackage::ReadRow() {
     name_ = Locale::Get(assetModel_->name, "PACKAGE_");
     if (type_ != Type::Extra) return;
 
-    imageUrl_ = Ext::Quelt3D::Cdn::WWWFile::Path::From(
-        Core::AppStorage::ToImagePath(assetModel_->imageUrl, Tour::Dirname(), std::to_string(code_)));
-    Asset::AddDownloadPath(imageUrl_);
+    imageUrl_ = PreloadedImage(assetModel_->imageUrl, Tour::Dirname(), std::to_string(code_));
 }
 
 void TourPackage::CollectMusics(const std::vector<int64_t>& musicIds) {

@@ -19,7 +19,7 @@ class League;
 /// static members are the feed itself.
 class LeagueFeed : public Core::ContentsSingleton<LeagueFeed> {
 public:
-    class _Singleton;  // league_feed_state.h
+    class _Singleton;
     static Engine::Shared<ISingleton> NewSingleton();
 
     using Entity = Engine::Shared<Domain::Entity::LeagueFeedEntity>;
