@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "core/analytics/analytics_provider.h"
+#include "support/core/silent_provider.h"
 #include "support/platform/log_capture.h"
 
 using namespace Engine;
@@ -10,35 +10,13 @@ using testing::ElementsAre;
 namespace {
 
 /// Keeps the resumed plays, fails on a level, and ignores the rest.
-struct Recorder : Analyst::Provider {
-    using Text = Analyst::Text;
-
+struct Recorder : Testing::SilentProvider {
     std::vector<std::string> resumed;
 
     void ResumeGame(const PlayTexts& play) override {
         resumed.push_back(play.pattern + ' ' + play.speed + ' ' + play.piano);
     }
     void Level(Text, Text, int, std::optional<int>) override { throw Error("offline"); }
-
-    void AcceptTerms() override {}
-    void CompletedRegistration(Text) override {}
-    void CompletedRegistration(Text, Text) override {}
-    void CompletedLogin(Text, int64_t) override {}
-    void CompletedTutorial() override {}
-    void ItemInitiatedCheckout(Text, Text, int, Text, double) override {}
-    void ItemCheckout(Text, Text, int, Text, double, bool) override {}
-    void ItemPurchased(Text, Text, int, Text, double) override {}
-    void ItemPurchasedIAP(Text, Text, int, double, Text, Text) override {}
-    void GainCredits(Text, int, Text, Text) override {}
-    void SpentCredits(Text, Text, int, Text, Text) override {}
-    void Equip(Text, Text, Text) override {}
-    void TryGame(const PlayTexts&, bool) override {}
-    void PlayGame(const PlayTexts&) override {}
-    void ClearGame(const PlayTexts&, int, int, int64_t, Text) override {}
-    void FailGame(const PlayTexts&, Text) override {}
-    void SuspendGame(const PlayTexts&) override {}
-    void ViewedContent(Text) override {}
-    void ViewedContentWithAds(Text, Text) override {}
 };
 
 TEST(Analyst, ResumedPlaysWaitForTheFlushAndFailuresOnlyWarn) {
