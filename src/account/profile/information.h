@@ -134,9 +134,11 @@ public:
     std::string ToString() const;
 
 private:
+    std::string PreferenceKey(const char* prefix) const;
     void Refresh();
     void OnComposerStatus(const Engine::Value& payload);
     Engine::Shared<GameItem> FindGameItem(ItemCategoryType category) const;
+    void AppendGameItem(const Engine::Shared<Domain::Asset::ItemData>& item, int quantity);
 
     AuthProviderType authProvider_;
     std::string userId_, password_;

@@ -8,6 +8,7 @@
 #include "core/domain/analytics_types.h"
 #include "core/domain/store_types.h"
 #include "core/singleton/singleton.h"
+#include "net/api/endpoint.h"
 #include "net/records/account_data.h"
 #include "net/records/item_data.h"
 #include "platform/runtime/delegate.h"
@@ -15,6 +16,7 @@
 namespace Program::Model::Service::Content {
 
 class Reward;
+class TourPackage;
 
 /// What the shop sells, the buying of it, and the bookkeeping that mirrors on the profile what the server has done.
 /// Every purchase that succeeds publishes "store.purchased". Every callback may be empty.
@@ -120,6 +122,9 @@ public:
     static void PurchaseTicket(const Engine::Shared<BasicProduct>& product, BasicCallback callback);
     static void PurchaseGameMoney(const Engine::Shared<BasicProduct>& product, BasicCallback callback);
 
+    /// The pack counts as bought only after the next Tour::Update.
+    static void PurchaseTourPack(const Engine::Shared<TourPackage>& pack, Engine::Delegate<void(PurchaseResult)> callback);
+
     /// False while signed out; otherwise true for a payment that is no currency of the game.
     static bool CanPayment(PaymentType pay, int price);
     static bool CanPayment(const Engine::Shared<BasicProduct>& product);
@@ -146,6 +151,9 @@ public:
 private:
     class IapFlow;
 
+    using BuyCommand = Api::Http::Handle (*)(int64_t shopId, Api::Http::Callback<> callback);
+
+    static void PurchaseBasic(BuyCommand buy, const Engine::Shared<BasicProduct>& product, BasicCallback callback);
     static bool ApplyProvide(const Product& product);
 };
 
