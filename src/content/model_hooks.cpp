@@ -1,9 +1,18 @@
 #include "content/model_hooks.h"
 
+#include "account/account_hooks.h"
+#include "account/economy/ads_checker.h"
+#include "account/economy/reward.h"
+#include "account/economy/subscription_updater.h"
+#include "account/economy/ticket_charger.h"
 #include "account/news/news.h"
 #include "account/news/popup_news.h"
 #include "account/nickname/nickname_validator.h"
 #include "account/pictures/cdn_loader.h"
+#include "account/postbox/post_message.h"
+#include "account/profile/account.h"
+#include "account/sign_in/social_network.h"
+#include "account/store/store.h"
 #include "content/composers/composer.h"
 #include "content/composers/composer_status.h"
 #include "content/game/game_result.h"
@@ -85,17 +94,23 @@ std::vector<Engine::Action> ContentServices(const LaterServices& later) {
         // 10. Game
         &Game::Open,
         // 11. Store
+        &Store::Open,
         // 12. SocialNetwork
+        &SocialNetwork::Open,
         // 13. Account
+        &Account::Open,
         // 14. CollectionGame
         &CollectionGame::Open,
         // 15. NicknameValidator
         &NicknameValidator::Open,
         // 16. TicketCharger
+        &TicketCharger::Open,
         // 17. SubscriptionUpdater
+        &SubscriptionUpdater::Open,
         // 18. CdnLoader
         &CdnLoader::Open,
         // 19. Reward
+        &Reward::Open,
         // 20. PianoLevel
         &PianoLevel::Open,
         // 21. Piano
@@ -119,9 +134,11 @@ std::vector<Engine::Action> ContentServices(const LaterServices& later) {
         // 30. The advert network
         &PrepareAdverts,
         // 31. AdsChecker
+        &AdsChecker::Open,
         // 32. PopupNews
         &PopupNews::Open,
         // 33. PostMessage
+        &PostMessage::Open,
         // 34. LeagueSchedule
         &LeagueSchedule::Open,
         // 35. League
@@ -158,6 +175,7 @@ void RegisterOldLocations() {
     // PopupNews
     PopupNews::Dirname();
     // Store
+    Store::Dirname();
     // Tour
     Tour::Dirname();
 }
@@ -192,6 +210,7 @@ void FillModelHooks(const LaterServices& later) {
 
     FillSettingsHooks();
     FillPlayHooks();
+    FillAccountHooks();
 }
 
 }  // namespace Program::Model::Service

@@ -38,7 +38,8 @@ std::string DifficultyText(PatternType type) {
 }
 
 std::string PatternName(const Engine::Json& code) {
-    const auto pattern = code.IsInteger() ? Music::GetPattern(code.AsInt64(), Music::Pattern::Category::Basic) : nullptr;
+    const auto pattern =
+        code.IsInteger() ? Music::GetPattern(code.AsInt64(), Music::Pattern::Category::Basic) : nullptr;
     return pattern ? Format("{0} ({1})", pattern->GetMusic()->Title(), DifficultyText(pattern->Type())) : UNKNOWN;
 }
 
@@ -66,7 +67,8 @@ std::string NameOf(const Store::Item& item, const std::string& typeName, int qua
         case ItemCategoryType::Pattern: return PatternName(item->GetOption(0));
         case ItemCategoryType::Piano: return PianoName(item->GetOption(0));
         case ItemCategoryType::Shield:
-        case ItemCategoryType::EnergyBonus: return GameItem::MakeName(typeName, GameItem::MakeCount(item), category, quantity);
+        case ItemCategoryType::EnergyBonus:
+            return GameItem::MakeName(typeName, GameItem::MakeCount(item), category, quantity);
         case ItemCategoryType::Subscription:
             return Format("{0} {1}", typeName, Membership::MakeName(Membership::MakeBenefitDays(item, quantity)));
         default: return Store::IsCredits(category) ? Store::Product::MakeCreditsName(typeName, quantity) : "";
@@ -92,7 +94,9 @@ std::string PostMessage::AttachmentData::ToString() const {
 }
 
 PostMessage::PostMessage(Shared<MessageEntity> entity)
-    : entityModel_(std::move(entity)), message_(WithLineFeeds(entityModel_->description)), status_(entityModel_->status) {
+    : entityModel_(std::move(entity)),
+      message_(WithLineFeeds(entityModel_->description)),
+      status_(entityModel_->status) {
     if (entityModel_->item) attachment_.emplace(*entityModel_->item, entityModel_->quantity.value_or(0));
     if (entityModel_->expiredAt) expiredAt_ = Ext::TimeExtension::MsToDateTime(*entityModel_->expiredAt);
 }

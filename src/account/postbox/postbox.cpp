@@ -1,12 +1,13 @@
+#include "net/api/postbox.h"
+
 #include <algorithm>
 
 #include "account/postbox/postbox_state.h"
 #include "account/profile/account.h"
 #include "account/reply_codes.h"
-#include "account/while_open.h"
 #include "content/settings/config.h"
 #include "content/settings/locale.h"
-#include "net/api/postbox.h"
+#include "content/while_open.h"
 #include "net/status/net_time.h"
 
 namespace Program::Model::Service::Content {
@@ -102,7 +103,8 @@ Shared<PostMessage> PostMessage::GetMessageAtIndexByUnit(const Messages& message
 }
 
 void PostMessage::RemoveMessage(int64_t messageId) {
-    std::erase_if(Singleton().messageList, [messageId](const auto& message) { return message->ObjectId() == messageId; });
+    std::erase_if(Singleton().messageList,
+                  [messageId](const auto& message) { return message->ObjectId() == messageId; });
 }
 
 int PostMessage::MaximumResultCount() {

@@ -3,7 +3,7 @@
 #include "account/postbox/postbox_state.h"
 #include "account/profile/account.h"
 #include "account/reply_codes.h"
-#include "account/while_open.h"
+#include "content/while_open.h"
 #include "net/api/postbox.h"
 
 namespace Program::Model::Service::Content {

@@ -94,7 +94,8 @@ void PostMessage::BundleRewards() {
     while (const auto reward = Reward::PopFirst()) Add(*reward, entries);
 
     std::erase_if(entries, [](const auto& entry) { return entry.receipt->quantity < 1; });
-    std::ranges::stable_sort(entries, {}, [](const auto& entry) { return std::pair(entry.order, entry.receipt->itemId); });
+    std::ranges::stable_sort(entries, {},
+                             [](const auto& entry) { return std::pair(entry.order, entry.receipt->itemId); });
     for (const auto& entry : entries) Reward::AddReceipt(entry.receipt);
 }
 

@@ -2,7 +2,7 @@
 
 #include "account/profile/information.h"
 #include "account/reply_codes.h"
-#include "account/while_open.h"
+#include "content/while_open.h"
 #include "core/errors/except_handler.h"
 #include "core/versions/versions.h"
 #include "net/api/platform.h"

@@ -2,8 +2,8 @@
 #include "account/profile/information.h"
 #include "account/reply_codes.h"
 #include "account/store/store.h"
-#include "account/while_open.h"
 #include "content/settings/locale.h"
+#include "content/while_open.h"
 #include "core/analytics/analyst.h"
 #include "core/observer/observer.h"
 #include "net/api/account.h"
@@ -84,9 +84,9 @@ void Account::ChangeNickname(Text newNickname, Callback<ChangeNicknameResult> ca
 
     const auto send = checkOnly ? &Api::Http::Account::changeNicknameBegin : &Api::Http::Account::changeNicknameCommit;
     send(newNickname, WhileOpen<Account>([=](const Handle& handle) {
-        if (IsSuccess(handle) && !checkOnly) offer.Apply(newNickname);
-        callback(ToChangeNicknameResult(handle));
-    }));
+             if (IsSuccess(handle) && !checkOnly) offer.Apply(newNickname);
+             callback(ToChangeNicknameResult(handle));
+         }));
 }
 
 void Account::GetWelcomeGift(Callback<WelcomeGiftResult> callback) {

@@ -1,7 +1,7 @@
 #include "account/profile/account.h"
 #include "account/profile/information.h"
 #include "account/reply_codes.h"
-#include "account/while_open.h"
+#include "content/while_open.h"
 #include "core/analytics/analyst.h"
 #include "net/api/account.h"
 #include "net/sign_in/channel_temp.h"

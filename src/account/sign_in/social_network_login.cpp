@@ -1,6 +1,6 @@
 #include "account/reply_codes.h"
 #include "account/sign_in/social_network.h"
-#include "account/while_open.h"
+#include "content/while_open.h"
 #include "net/api/apple.h"
 #include "net/sign_in/apple_outcome.h"
 #include "net/sign_in/channel.h"
@@ -15,12 +15,8 @@ using SNS::LoginToken;
 
 namespace {
 
+namespace AppleToken = SNS::AppleToken;
 using Status = SocialNetwork::Result::Status;
-
-// The elements of an Apple credential.
-constexpr int IDENTITY_TOKEN = 0;
-constexpr int AUTHORISATION_CODE = 1;
-constexpr int SERVER_TOKEN = 3;
 
 Status ToFailure(LoginStatus status) {
     switch (status) {
@@ -66,7 +62,7 @@ struct Attempt {
     }
 
     void TradeAppleToken(const Shared<LoginToken>& token) const {
-        if (token->GetTokenType() != SNS::AppleToken::TYPE) return Reject(Status::IncorrectCredential);
+        if (token->GetTokenType() != AppleToken::TYPE) return Reject(Status::IncorrectCredential);
 
         const auto onReply =
             WhileOpen<SocialNetwork>([*this, token](const Api::Http::Handle& handle, const std::string& serverToken) {
@@ -74,8 +70,9 @@ struct Attempt {
             });
 
         HandleOnlyCodes({ApiCode::NOT_EXIST_AUTHENTICATION, ApiCode::INCORRECT_AUTHENTICATION_INFO});
-        if (const std::string kept = token->GetToken(SERVER_TOKEN); kept.empty()) {
-            Api::Http::Apple::exchangeToken(token->GetToken(IDENTITY_TOKEN), token->GetToken(AUTHORISATION_CODE), onReply);
+        if (const std::string kept = token->GetToken(AppleToken::SERVER_CREDENTIAL); kept.empty()) {
+            Api::Http::Apple::exchangeToken(token->GetToken(AppleToken::ID_TOKEN),
+                                            token->GetToken(AppleToken::AUTH_CODE), onReply);
         } else {
             Api::Http::Apple::extendToken(kept, onReply);
         }
@@ -89,7 +86,7 @@ struct Attempt {
         if (code != ApiCode::SUCCESS || serverToken.empty()) return Report(Status::Unknown);
 
         LoginToken::Tokens elements = token.GetTokens();
-        elements.resize(SERVER_TOKEN);
+        elements.resize(AppleToken::SERVER_CREDENTIAL);
         elements.push_back(serverToken);
         token.Exchange({}, {}, std::move(elements), /*cache=*/true);
         Report(Status::Ok, token.GetUserId(), serverToken);

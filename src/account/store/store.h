@@ -123,7 +123,8 @@ public:
     static void PurchaseGameMoney(const Engine::Shared<BasicProduct>& product, BasicCallback callback);
 
     /// The pack counts as bought only after the next Tour::Update.
-    static void PurchaseTourPack(const Engine::Shared<TourPackage>& pack, Engine::Delegate<void(PurchaseResult)> callback);
+    static void PurchaseTourPack(const Engine::Shared<TourPackage>& pack,
+                                 Engine::Delegate<void(PurchaseResult)> callback);
 
     /// False while signed out; otherwise true for a payment that is no currency of the game.
     static bool CanPayment(PaymentType pay, int price);

@@ -118,7 +118,8 @@ bool Store::ApplyProvide(const Item& item, int quantity, std::optional<GainSourc
         case ItemCategoryType::InAppCash: info->SetInAppCash(info->InAppCash() + quantity); return true;
         case ItemCategoryType::GameMoney: info->SetGameMoney(info->GameMoney() + quantity); return true;
         case ItemCategoryType::Ticket: info->SetTicket(info->Ticket() + quantity); return true;
-        case ItemCategoryType::Pattern: return UnlockPattern(*info, item->code, source == GainSourceType::TourFirstClear);
+        case ItemCategoryType::Pattern:
+            return UnlockPattern(*info, item->code, source == GainSourceType::TourFirstClear);
         case ItemCategoryType::Piano: PianoItem::UnlockByLocal(info->GetUserObjectId(), {item->code}); return true;
         case ItemCategoryType::Shield:
         case ItemCategoryType::EnergyBonus: info->AddGameItemQuantity(item, quantity); return true;

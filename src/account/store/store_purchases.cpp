@@ -90,7 +90,8 @@ void Store::PurchaseTourPack(const Shared<TourPackage>& pack, Engine::Delegate<v
     if (!pack) return callback(PurchaseResult::InvalidItem);
 
     const std::string itemType = Analyst::GetItemCategoryString(ItemCategoryType::TourPack);
-    const Order order{itemType, Analyst::BindContentIdString(itemType, pack->Code()), 1, pack->Payment(), pack->Price()};
+    const Order order{itemType, Analyst::BindContentIdString(itemType, pack->Code()), 1, pack->Payment(),
+                      pack->Price()};
     if (const auto result = order.Checkout(!pack->IsPurchased()); result != PurchaseResult::Ok) return callback(result);
 
     Api::Http::TourGame::unlockPack(pack->Code(), [order, callback](const Handle& reply) {

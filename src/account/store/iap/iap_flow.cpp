@@ -150,8 +150,9 @@ private:
         using enum ApiCode;
         HandleOnlyCodes({INVALID_STORE_RECEIPT, STORE_RECEIPT_VERIFY_REQUEST_FAIL, ALREADY_PROCEED_DIAMOND_PURCHASE_TX,
                          ALREADY_PROCEED_SUBSCRIPTION_PURCHASE_TX, NOT_AVAILABLE_STORE_ITEM});
-        const auto request = info_.applyCommand(info_.product->Code(), Receipt().TransactionID(),
-                                                Receipt().AndroidPayload().json, {shared_from_this(), &IapFlow::OnReply});
+        const auto request =
+            info_.applyCommand(info_.product->Code(), Receipt().TransactionID(), Receipt().AndroidPayload().json,
+                               {shared_from_this(), &IapFlow::OnReply});
         request->SetTimer(CONFIRM_WAIT_SECONDS, CONFIRM_DISPOSE_SECONDS);
     }
 
@@ -162,7 +163,8 @@ private:
         if (result_) return;
 
         if (++attempts_ < SILENT_ATTEMPTS) return SendReceipt();
-        ExceptHandler::NetworkExcept(Engine::ToText(PurchaseResult::Except), {shared_from_this(), &IapFlow::SendReceipt});
+        ExceptHandler::NetworkExcept(Engine::ToText(PurchaseResult::Except),
+                                     {shared_from_this(), &IapFlow::SendReceipt});
     }
 
     /// Closes the event and hands its result over. The signal comes back when the player has seen it.

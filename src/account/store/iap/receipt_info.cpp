@@ -1,5 +1,7 @@
 #include "account/store/iap/receipt_info.h"
 
+#include "platform/runtime/error.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/json.h"
 #include "platform/runtime/log.h"
 
