@@ -17,6 +17,10 @@ class MusicPattern;
 class Stage;
 }  // namespace Program::Model::Service::Content
 
+namespace Program::View::Common {
+class ComposerInfo;
+}
+
 namespace Program::View::Content::Ingame::Play {
 class GamePlayer;
 }
@@ -84,26 +88,20 @@ private:
         Engine::Value openArg;
     };
 
-    /// How the screen is left.
-    struct Exit {
-        NextLevel next;
-        float fadeOutTime = 0, fadeInTime = 0;
-        bool useLoading = false;
-        Engine::Action afterFade;
-        Engine::Delegate<bool()> isReady;  ///< Holds the next present back.
-    };
-
     /// False until the scene has opened.
     Engine::Ref<GamePlayer> Player() const;
 
     // Loading (ingame_loading.cpp).
+    void TakeStage();
     Engine::Routine Load(Signal signal);
     Engine::Routine LoadSteps(Signal signal);
     Engine::Routine LoadSkins(Signal signal);
     void OpenPlay();
+    void FillCard(View::Common::ComposerInfo& card, int32_t step) const;
     void ClearSeqs();
 
     // Playing (ingame.cpp).
+    void BindViewEvents();
     void SetStateReady();
     void SetStatePlaying(float offset, bool first);
     void SetStatePaused();
@@ -113,20 +111,21 @@ private:
     void OnReset();
     void OnPlayIntro(int32_t step, bool first);
     void OnJudgement(int32_t step, Judgement judge);
-    bool IsUnderway() const;
+    bool IsRunning() const { return IsCurrentState(State::Playing) || IsCurrentState(State::Continue); }
+    bool IsOver() const;
     void SendAnalytics(AnalyticsMethod method) const;
 
     // Leaving (ingame_leaving.cpp).
     void Leave();
     void SetStateEnding();
-    void SetStateGotoOutgame(Exit exit);
-    void ReleasePlay(const Exit& exit);
+    void SetStateGotoOutgame(OutSituation situation);
+    void ReleasePlay(OutSituation situation);
     static NextLevel GetNextLevel(OutSituation situation);
 
     // The result and its report (ingame_result.cpp).
     void MakeResult();
     void SendComplete(Engine::Action done);
-    void SendCompleteSingleGame(bool force, Engine::Action done);
+    void SendCompleteSingleGame(bool force, Engine::Action onAccepted);
 
     static inline bool isHardMode_ = false, isInvincible_ = false, isAuto_ = false;
 
@@ -142,7 +141,10 @@ private:
 
     Rollback lastRollback_;
     bool doOpen_ = false;
-    bool isDoneEnding_ = false;
+
+    // What the next present waits for.
+    bool isOutgameRestored_ = false;
+    bool isReadyToLeave_ = false;  ///< The play is reported, or after leaving it the loading screen shows.
 };
 
 }  // namespace Program::Presents

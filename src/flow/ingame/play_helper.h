@@ -8,6 +8,7 @@
 #include "account/economy/reward.h"
 #include "account/profile/account.h"
 #include "content/game/game.h"
+#include "flow/ingame/play_settings.h"
 #include "platform/runtime/routine.h"
 #include "play/player/game_player.h"
 
@@ -33,7 +34,7 @@ namespace Program::Presents::Helper {
 
 /// What the presents that run a play have in common: setting it up, and making its result and rewards.
 /// The source is split as the sections below are.
-class PlayHelper {
+class PlayHelper : public PlaySettings {
 public:
     using Game = Model::Service::Content::Game;
     using Stage = Model::Service::Content::Stage;

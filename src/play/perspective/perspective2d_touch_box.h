@@ -16,6 +16,13 @@ struct Perspective2dTouchBox {
     Engine::Vec2 offset;           ///< Of the centre, in box sizes. Its x pushes the outer lanes outwards.
     Engine::Vec2 area;             ///< The size on the judgement line.
 
+    float AdditionalOffset01() const { return additionalOffset01; }
+    void SetAdditionalOffset01(float progress) { additionalOffset01 = progress; }
+    Engine::Vec2 Offset() const { return offset; }
+    void SetOffset(Engine::Vec2 value) { offset = value; }
+    Engine::Vec2 Area() const { return area; }
+    void SetArea(Engine::Vec2 size) { area = size; }
+
     void SetBox(Ext::Quelt3D::Box2d& box, const Perspective2dSettings& settings, int32_t lane, float progress) const;
 };
 

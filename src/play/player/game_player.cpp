@@ -123,7 +123,7 @@ void GamePlayer::SetSync(float touchSync, float musicSync) {
 void GamePlayer::SetAutoAimSize(Engine::Vec2 note, Engine::Vec2 longNote) {
     track->NoteRenderPool()->SetTouchSize(note);
     track->NoteRenderPool()->UpdateBox();
-    track->LineRenderPool()->TouchBox().area = longNote;
+    track->LineRenderPool()->TouchBox().SetArea(longNote);
 }
 
 NoteVisibleOption GamePlayer::GetNoteVisibleOption() const {

@@ -21,6 +21,8 @@ constexpr int FLASH_CAPACITY = 16;
 constexpr int HIT_CAPACITY = 16;
 constexpr int GUARD_CAPACITY = 10;
 
+/// Added to the dark blue of the floor, it reads as brass.
+constexpr Color AMBER = Color::Hex(0xffb648);
 constexpr Color WARM_WHITE = Color::Hex(0xfff4d6);
 constexpr Color COOL_WHITE = Color::Hex(0xcfe8ff);
 
@@ -32,8 +34,8 @@ Play::Unit::Pressbeam& BuildBeam(Builder node) {
 
     auto& resizer = node.Add<Play::Unit::PressbeamResizer>();
     resizer.target = poly;
-    resizer.LT.color = resizer.RT.color = Kit::BRASS.WithAlpha(0);
-    resizer.LB.color = resizer.RB.color = Kit::BRASS.WithAlpha(0.42f);
+    resizer.LT.color = resizer.RT.color = AMBER.WithAlpha(0);
+    resizer.LB.color = resizer.RB.color = AMBER.WithAlpha(0.46f);
 
     auto& beam = node.Add<Play::Unit::Pressbeam>();
     beam.poly = poly;
@@ -48,13 +50,12 @@ void BuildFlashes(Builder layer, Play::GameTrack& track) {
     auto& pool = layer.Add<Play::Pool::PressbeamFxPool>();
     pool.perspective2d = track.perspective2d;
     pool.endPos = 0.45f;
-    pool.startAlpha = 0.5f;
+    pool.startAlpha = 0.35f;
     pool.animTime = 0.3f;
     pool.interpolatorPos = Easing::QuadEaseOut;
 
-    pool.Populate<Play::Pool::PressbeamFxCache>(layer, FLASH_CAPACITY, [](Builder node, auto&) {
-        AddLight(node.Size(170, 130), Cell::Glow, Kit::BRASS_LIGHT);
-    });
+    pool.Populate<Play::Pool::PressbeamFxCache>(
+        layer, FLASH_CAPACITY, [](Builder node, auto&) { AddLight(node.Size(220, 240), Cell::Glow, AMBER); });
     track.pressbeamFxPool = pool;
 }
 

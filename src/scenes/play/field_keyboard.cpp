@@ -31,12 +31,12 @@ constexpr float FELT_HEIGHT = 7;
 
 /// Hangs a key from the judgement line, under whose felt its top corners hide.
 Builder HangKey(Builder node, float x, Vec2 size) {
-    return node.Size(size).Centre(x, LINE_Y + FELT_HEIGHT / 2 - size.y / 2);
+    return node.Size(size).Centre(x, LINE_Y + 1 - size.y / 2);
 }
 
 /// Gives the light that shows the key pressed.
 Shape& BuildWhiteKey(Builder node, int lane) {
-    HangKey(node, LaneX(lane), {LANE_WIDTH - KEY_GAP, LINE_Y});
+    HangKey(node, LaneX(lane), {LANE_WIDTH - KEY_GAP, LINE_Y - 3});
     node.Add<Shape>().SetRadius(KEY_RADIUS).SetGradient(Color::Hex(0xe2d9c2), Color::Hex(0xfcf8ee));
 
     auto& light = node.Child("Light").Fill().Add<Shape>();

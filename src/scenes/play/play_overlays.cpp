@@ -129,9 +129,9 @@ Ingame::PauseMenuView& BuildPauseMenu(Builder root) {
     const Builder card = panel.Child("Card").FillX(66, 48).Top(122).Height(160);
     auto& info = card.Add<ComposerInfo>();
     BuildMedallion(card.Child("Medallion").Left().Size(152, 152), info);
-    info.composerName = Label(card.Child("Composer").FillX(180, 0).Top(6).Height(22), OVERLINE.Fitted());
-    info.title = Label(card.Child("Title").FillX(180, 0).Top(30).Height(88), HEADING.Sized(34).Wrapped().Fitted());
-    BuildDifficulty(card.Child("Difficulty").Left(180).Top(124), info);
+    info.composerName = Label(card.Child("Composer").FillX(180, 0).Top(2).Height(22), OVERLINE.Fitted());
+    info.title = Label(card.Child("Title").FillX(180, 0).Top(28).Height(88), HEADING.Sized(34).Wrapped().Fitted());
+    BuildDifficulty(card.Child("Difficulty").Left(180).Top(128), info);
     menu.composer = info;
 
     menu.leaveButton = AsCommon(OutlineButton(Answer(panel, "Leave", -1)));

@@ -36,8 +36,8 @@ void ShowMidPlay(GameUI& ui) {
     ui.SetComboMaxValue(87);
     ui.SetEnergyValue(0.82f);
     ui.SetStarGaugeWithoutAnimate(0.5f);
-    ui.SetNoMissCount(5);
-    ui.SetNoMissValue(3);
+    ui.SetNoMissCount(15);
+    ui.SetNoMissValue(12);
 
     const uint32_t counts[] = {2, 1, 4, 21, 188};
     for (int judge = 0; judge < JUDGEMENT_COUNT; ++judge) ui.SetJudgeStatistics(Judgement{judge}, counts[judge]);

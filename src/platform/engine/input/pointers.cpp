@@ -25,6 +25,9 @@ struct Press {
 };
 
 struct State {
+    /// Room for both hands, so that a play's first chord allocates nothing.
+    State() { presses.reserve(16); }
+
     std::vector<Press> presses;
     Ref<Node> hovered, lastPressed;
     bool enabled = true;

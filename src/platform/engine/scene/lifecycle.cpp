@@ -15,6 +15,13 @@ struct Doomed {
 };
 
 struct Tree {
+    /// Room for the busiest scene, so that switching on a pooled element in mid-play does not grow a list.
+    static constexpr size_t LIST_CAPACITY = 2048;
+
+    Tree() {
+        for (auto* list : {&unstarted, &eachFrame, &lateEachFrame}) list->reserve(LIST_CAPACITY);
+    }
+
     std::vector<std::unique_ptr<Node>> roots;
     uint64_t revision = 0;
     std::vector<Ref<Component>> unstarted, eachFrame, lateEachFrame;

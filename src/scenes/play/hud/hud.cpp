@@ -34,7 +34,7 @@ void BuildMusicLabel(Builder node, GameUI& ui) {
 
 void BuildCounters(Builder node, GameUI& ui, const Digits& digits) {
     constexpr std::array<Color, JUDGEMENT_COUNT> COLORS{WARNING, MUTED, GOOD, NORMAL, BRASS};
-    constexpr float PITCH = 54;
+    constexpr float PITCH = 60;
 
     // The best comes first.
     for (int judgement = 0; judgement < JUDGEMENT_COUNT; ++judgement) {
@@ -99,6 +99,13 @@ void BuildMaxCombo(Builder node, GameUI& ui, const Digits& digits) {
     ui.comboMaxEffect = effect;
 }
 
+void ShowZeros(GameUI& ui) {
+    ui.SetScoreValue(0);
+    ui.SetComboMaxValue(0);
+    ui.ResetSumDelta();
+    for (const auto& counter : ui.judgeStatistics) counter->SetValue(0);
+}
+
 }  // namespace
 
 GameUI& BuildHud(Builder root) {
@@ -123,7 +130,9 @@ GameUI& BuildHud(Builder root) {
     BuildMission(panels.Child("Mission").Size(224, 104), ui, small);
     BuildLeague(panels.Child("League").Size(224, 104), ui, small);
 
-    BuildJudgement(root.Child("Judgement").Centre(0, -40), ui, large);
+    // It keeps its place over the lanes, which stand on the bottom edge.
+    BuildJudgement(root.Child("Judgement").Anchor(0.5f, 0).At(0, 280), ui, large);
+    ShowZeros(ui);
 
     // Every digit and effect is created now, rather than in the frame that first shows it.
     root.Add<Ext::Quelt3D::ActiveOptimizer>().automatic = true;

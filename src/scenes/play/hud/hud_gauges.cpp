@@ -11,7 +11,8 @@ namespace Program::Hud {
 namespace {
 
 constexpr int ENERGY_FRAMES = 4;
-constexpr int LIVES = 10;
+constexpr int LIVES = 20;  ///< A stage's miss limit is held to this.
+constexpr int LIVES_TO_A_ROW = 10;
 constexpr int STARS = 5;
 constexpr float ICON = 26;
 
@@ -64,7 +65,8 @@ void BuildLives(Builder node, GameUI& ui) {
     ui.noMissGauge = node.Add<Unit::NoMissGauge>();
     ui.noMissGauge->sprites = node.Add<SpritesComponent>().With("Pictures/hud/", {"life_lost", "life"});
     for (int i = 0; i < LIVES; ++i) {
-        const Builder life = node.Child("Life" + std::to_string(i)).Left((ICON + 2) * static_cast<float>(i) - 2);
+        const Vec2 place = Vec2(i % LIVES_TO_A_ROW, i / LIVES_TO_A_ROW) * ICON;
+        const Builder life = node.Child("Life" + std::to_string(i)).Left(place.x - 2).Top(place.y);
         ui.noMissGauge->elems.push_back(Picture(life, "hud/life_lost"));
     }
 }
