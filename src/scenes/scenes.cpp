@@ -1,9 +1,11 @@
 #include "scenes/scenes.h"
 
+#include "scenes/detail/detail_page_popup.h"
 #include "scenes/play/play_scenes.h"
 #include "scenes/popups/notice_popups.h"
 #include "scenes/popups/priced_popups.h"
 #include "scenes/system/first_scene.h"
+#include "scenes/tour/tour_scene.h"
 
 namespace Program {
 
@@ -12,6 +14,8 @@ void RegisterScenes() {
     RegisterNoticePopups();
     RegisterPricedPopups();
     RegisterPlayScenes();
+    RegisterTourScene();
+    RegisterDetailPagePopup();
 }
 
 }  // namespace Program

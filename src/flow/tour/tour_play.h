@@ -54,18 +54,15 @@ private:
     void SetStateGameStart();
 
     void OpenFirstPage();
-    void RevealMainPage();
+    void Reveal();
     bool SelectByCode(std::optional<int64_t> tourCode);
     void SetCategory(Category category);
     void SetFocus(int index);
     void OnChangeStageCompleted(int index);
     void OnSelectStage(int index);
-    void ShowComposerStat(int index);
     void OnClickItem(int index, bool use);
     void UpdateStarCount();
-    static void SetBackgroundByCategory(Category category);
 
-    void ShowPurchasePass();
     void OnSubscribing(bool subscribing);
     void OnPurchased(std::string category);
     void UpdateTours();
@@ -81,8 +78,8 @@ private:
     Engine::Shared<Model::Service::Content::TourPackage> package_;
     std::array<PageDatas, static_cast<size_t>(Category::MaxNum)> viewDatas_;
     OpenOptions openOptions_;
-    bool composerStatLoaded_ = false;
     bool detailPageLoaded_ = false;
+    bool isRevealed_ = false;  ///< The count of Present::Hide that the opening took has been given back.
 };
 
 }  // namespace Program::Presents

@@ -1,0 +1,81 @@
+#include "scenes/kit/piano_widgets.h"
+
+#include "platform/engine/animation/clip_player.h"
+#include "scenes/kit/kit.h"
+#include "scenes/kit/widgets.h"
+#include "toolkit/components/indexed/indexed_image.h"
+#include "toolkit/layout/boxes.h"
+#include "toolkit/sprites/sprites_component.h"
+
+namespace Kit {
+
+namespace UI = Ext::Quelt3D::UI;
+using Program::View::Content::PianoInventory::PianoOptionThumbler;
+
+namespace {
+
+UI::IndexedImage& OneOfIcons(Builder node, std::initializer_list<std::string_view> icons) {
+    auto& indexed = node.Add<UI::IndexedImage>();
+    indexed.sprites = node.Add<UI::SpritesComponent>().With("Pictures/icon/", icons);
+    indexed.image = PictureSlot(node);
+    return indexed;
+}
+
+}  // namespace
+
+Common::PianoObject& PianoPicture(Builder node) {
+    auto& piano = DefaultSize(node, {160, 160}).Ensure<Common::PianoObject>();
+    const float side = node.GetRectTransform().Size().y;
+
+    Engine::Shape& glow = Glow(node.Child("Glow").Size(side * 0.6f, side * 0.6f), BRASS.WithAlpha(0), side * 0.5f);
+    piano.indexableStates.push_back(
+        Tints(node, {glow}, {BRASS.WithAlpha(0), BRASS.WithAlpha(0.28f), MASTER.WithAlpha(0.45f)}));
+    piano.pianoIcon = PictureSlot(node.Child("Icon").Fill());
+    return piano;
+}
+
+Common::RewardObject& RewardPicture(Builder node) {
+    auto& reward = DefaultSize(node, {28, 28}).Ensure<Common::RewardObject>();
+
+    const Builder icon = node.Child("Icon").Fill();
+    reward.components.push_back(OneOfIcons(icon, {"ticket", "gold", "diamond", "shield", "bolt"}));
+
+    auto& intro = icon.Add<Engine::ClipPlayer>();
+    intro.SetPlaysAutomatically(false);
+    intro.Add("Pop").Scale(icon, {{0, 0.4f}, {0.2f, 1.15f}, {0.32f, 1}});
+    reward.introAnimObjs.emplace_back(icon);
+    return reward;
+}
+
+Ext::Quelt3D::IndexableComponent& OptionIcon(Builder node) {
+    const Ref icons = OneOfIcons(DefaultSize(node, {24, 24}), {"star", "gold", "arrow_up", "bolt", "shield"});
+    const Ref tints = Tints(node, {icons->image}, {BRASS, Color::White(), NORMAL, Color::White(), Color::White()});
+
+    return Looks(node, icons->Count(), [icons, tints](int type) {
+        icons->SetIndex(type);
+        tints->SetIndex(type);
+    });
+}
+
+PianoOptionThumbler& OptionThumbs(Builder node, float size) {
+    constexpr int SLOTS = 3;
+    const float gap = size * 0.45f;
+    const auto widthOf = [size, gap](int icons) { return static_cast<float>(icons) * (size + gap) + gap * 2; };
+
+    auto& thumbs = node.Size(widthOf(SLOTS), size * 1.6f).Add<PianoOptionThumbler>();
+    const Ref back = Plate(node.Child("Back").FillY().Width(widthOf(SLOTS)), INK.WithAlpha(0.7f), Engine::Shape::ROUND);
+
+    thumbs.rectBox = UI::Boxes::Row(node.Child("Icons").Fill(), UI::AlignedBox::ALIGN::Center, gap);
+    for (int slot = 0; slot < SLOTS; ++slot) {
+        const Builder icon = UI::Boxes::Element(*thumbs.rectBox, "Option" + std::to_string(slot)).Size(size, size);
+        thumbs.icons.push_back(OptionIcon(icon));
+    }
+
+    KeepUp(node, [back, row = thumbs.rectBox, gap] {
+        back->SetEnabled(row->ActualLength() > 0);
+        back->GetRectTransform().SetWidth(row->ActualLength() + gap * 3);
+    });
+    return thumbs;
+}
+
+}  // namespace Kit
