@@ -1,9 +1,9 @@
 #include "content/stored_code_set.h"
 
+#include "content/stored_json.h"
 #include "platform/engine/storage/preferences.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/json.h"
-#include "platform/runtime/log.h"
 
 namespace Program::Model::Service::Content {
 
@@ -35,15 +35,7 @@ void StoredCodeSet::RemoveAll(int64_t userObjectId) {
 }
 
 std::vector<int64_t> StoredCodeSet::Read(int64_t userObjectId) const {
-    const std::string text = Engine::Preferences::GetString(KeyOf(userObjectId));
-    if (text.empty()) return {};
-
-    try {
-        return Engine::ParseJson<std::vector<int64_t>>(text);
-    } catch (const std::exception& error) {
-        Engine::Log::Warning(Engine::Format("PREFERENCE:DAMAGED:KEY:{0}, {1}", KeyOf(userObjectId), error));
-        return {};
-    }
+    return ReadStoredJson<std::vector<int64_t>>(KeyOf(userObjectId));
 }
 
 void StoredCodeSet::Write(int64_t userObjectId) const {

@@ -25,9 +25,9 @@ std::map<std::string, int> Balances() {
 
 }  // namespace
 
-void PlayerTest::SignUp() {
+void PlayerTest::SignUp(const std::string& nickname) {
     if (!Account::IsOpened()) OpenContent();
-    guest = server.CreateGuest();
+    guest = server.CreateGuest(nickname);
     LogIn();
 }
 

@@ -14,7 +14,7 @@ protected:
     using ModelsTest::ModelsTest;
 
     /// Makes a guest on the server and logs in, opening the content first if need be.
-    void SignUp();
+    void SignUp(const std::string& nickname = "Clara");
 
     /// Logs the guest in afresh, and fetches the tour's progress as the title screen does.
     void LogIn();

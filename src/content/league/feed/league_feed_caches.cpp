@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "account/profile/account.h"
+#include "content/stored_json.h"
 #include "foundation/time/time_extension.h"
 #include "platform/engine/storage/preferences.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/json.h"
-#include "platform/runtime/log.h"
 
 namespace Program::Model::Service::Content {
 
@@ -30,10 +30,7 @@ void LeagueFeedCaches::Load() {
 }
 
 LeagueFeedCaches::Entities LeagueFeedCaches::ReadCache() const {
-    const std::string text = Engine::Preferences::GetString(Key());
-
-    Entities entities;
-    if (!text.empty()) Engine::Log::Guard([&] { entities = Engine::ParseJson<Entities>(text); });
+    auto entities = ReadStoredJson<Entities>(Key());
     std::erase_if(entities, &IsDamaged);
     return entities;
 }

@@ -54,11 +54,21 @@ namespace {
 
 using DoneCallback = RankingCache::DoneCallback;
 
+enum class Progress { Working, Done, Failed };
+
+Progress Step(Routine& work) {
+    try {
+        return work.Step() ? Progress::Working : Progress::Done;
+    } catch (const std::exception& error) {
+        Engine::Log::Warning(Engine::Format("RANKING_CACHE:FILE_FAILED, {0}", error));
+        return Progress::Failed;
+    }
+}
+
 Routine StepFileWork(Routine work, Shared<CancellableSignal> signal, DoneCallback callback) {
-    bool working = true;
     while (!CancellableSignal::IsCancelled(signal)) {
-        const bool succeeded = Engine::Log::Guard([&] { working = work.Step(); });
-        if (!succeeded || !working) co_return callback(succeeded);
+        const Progress progress = Step(work);
+        if (progress != Progress::Working) co_return callback(progress == Progress::Done);
 
         co_yield {};
     }

@@ -1,0 +1,228 @@
+#include "content/ranking/ranking.h"
+
+#include "account/profile/account.h"
+#include "content/music/music.h"
+#include "content/ranking/cache/ranking_cache.h"
+#include "content/tour/tour.h"
+#include "content/tour/tour_package.h"
+#include "core/errors/except_handler.h"
+#include "foundation/io/storage.h"
+#include "net/http/http_client.h"
+#include "net/status/net_time.h"
+#include "support/models/league_test.h"
+
+using namespace Program::Model;
+using namespace Program::Model::Service;
+using namespace Program::Model::Service::Content;
+using Engine::Shared;
+
+namespace Testing {
+namespace {
+
+using Result = Ranking::LoadGroupResult;
+using Results = std::vector<Result>;
+namespace Storage = Ext::IO::Storage;
+
+constexpr const char* MY_RANK = "CollectionGame/getMyRank";
+constexpr const char* PAGE = "CollectionGame/getRanking";
+constexpr PatternType HARD = PatternType::Hard;
+
+class Rankings : public LeagueTest {
+protected:
+    /// The first piece's ranking runs past a page.
+    static int64_t Chart() { return std::ranges::min(Music::Musics(), {}, &Music::Code)->Item(HARD)->Code(); }
+
+    Ranking::LoadGroupCallback Note() {
+        results.clear();
+        return [this](Result result, const Shared<Ranking::Group>& loaded) {
+            results.push_back(result);
+            group = loaded;
+        };
+    }
+
+    Result Outcome() {
+        game.WaitUntil([this] { return !results.empty(); }, 10s, "the ranking");
+        return results.back();
+    }
+
+    Result Load(std::optional<int> pageIndex, bool force = false, bool useGetMyRank = true) {
+        Ranking::Music::LoadGroup(/*useTimeout=*/false, force, useGetMyRank, pageIndex, Chart(), HARD, Note());
+        return Outcome();
+    }
+
+    void ReplyOnce(const char* route, const std::string& result) {
+        server.Faults().Set(route, Fault::Reply(R"({"code":100,"result":)" + result + "}").Once());
+    }
+
+    Shared<Ranking::Group> Cached() {
+        results.clear();
+        RankingCache::ReadByMusic(Chart(), HARD, std::bind_front(Note(), Result::Ok));
+        Outcome();
+        return group;
+    }
+
+    static std::string CacheFile() { return RankingCache::ToPath(RankingCache::ToMusicId(Chart(), HARD)); }
+
+    Results results;
+    Shared<Ranking::Group> group;
+};
+
+TEST_F(Rankings, LoadPageByPage) {
+    ASSERT_EQ(Load({}), Result::Ok);
+    EXPECT_EQ(group->GetPage()->Count(), Ranking::RankLimitPerPage());
+    EXPECT_TRUE(group->GetMyRank()->IsUnRanked());
+    EXPECT_FALSE(group->IsLast());
+
+    const auto lastPage = Ranking::GetPageIndex(group->GetMyRank()->Count());
+    ASSERT_EQ(Load(lastPage), Result::Ok);
+    EXPECT_EQ(group->GetPage()->Item(0)->Rank(), lastPage * Ranking::RankLimitPerPage() + 1);
+    EXPECT_TRUE(group->IsLast());
+
+    EXPECT_EQ(Load(lastPage + 1), Result::Empty);
+}
+
+TEST_F(Rankings, OpenOnThePlayersPageAndTakeTheRankFromIt) {
+    ReplyOnce(MY_RANK, "[160,1000]");
+    ReplyOnce(PAGE, Engine::Format(R"([{{"owner":9001}},{{"owner":{0}}}])", Me()));
+
+    ASSERT_EQ(Load({}), Result::Ok);
+    EXPECT_EQ(group->GetPage()->Index(), 100);
+    EXPECT_EQ(group->GetMyRank()->Rank(), 102);
+    EXPECT_EQ(group->GetMyRank()->CeilPercent(), 11);
+
+    EXPECT_EQ(Ranking::GetPageIndex(100), 0);
+    EXPECT_EQ(Ranking::GetPageIndex(16'777'300), 167'772) << "past what a float holds exactly";
+    EXPECT_EQ(Ranking::MyRank::CalcRate(1, 1), 0);
+}
+
+TEST_F(Rankings, TellWhichStepFailed) {
+    Implement::ExceptHandler::SetEnabled(false);
+
+    ReplyOnce(MY_RANK, "[7]");
+    EXPECT_EQ(Load(0), Result::QueryMyRankingExcept);
+    server.Faults().Set(PAGE, Fault::Code(-1).Once());
+    EXPECT_EQ(Load(0), Result::LoadPageExcept);
+    ReplyOnce(MY_RANK, "null");
+    ReplyOnce(PAGE, "null");
+    EXPECT_EQ(Load(0), Result::Empty);
+
+    Ranking::Music::LoadGroup(false, false, true, 0, -5, HARD, Note());
+    EXPECT_EQ(results, Results{Result::PatternNotFoundExcept});
+    Ranking::Total::LoadGroup(false, false, true, 0, -5, HARD, Note());
+    EXPECT_EQ(results, Results{Result::PackageNotFoundExcept});
+    Account::Logout();
+    EXPECT_EQ(Load(0), Result::NotLoggedInExcept);
+}
+
+TEST_F(Rankings, ATimedLoadCallsBackOnce) {
+    Implement::ExceptHandler::SetEnabled(false);
+
+    for (const char* route : {MY_RANK, PAGE}) {
+        server.Faults().Set(route, Fault::Stall());
+        game.SetHoldsClockForWeb(false);
+        Ranking::Music::LoadGroup(/*useTimeout=*/true, false, true, 0, Chart(), HARD, Note());
+        game.Run(2.9s);
+        EXPECT_TRUE(results.empty());
+        game.Run(0.2s);
+
+        server.Faults().ClearAll();
+        game.SetHoldsClockForWeb(true);
+        WaitForReplies();
+        EXPECT_EQ(results, Results{Result::Timeout}) << route;
+    }
+
+    server.Faults().Set(MY_RANK, Fault::Code(-1).Once());
+    Ranking::Music::LoadGroup(/*useTimeout=*/true, false, true, 0, Chart(), HARD, Note());
+    game.Run(4s);
+    EXPECT_EQ(results, Results{Result::QueryMyRankingExcept});
+}
+
+TEST_F(Rankings, TheTimeLimitEndsWhenThePlayerIsAsked) {
+    Program::Core::Web::HttpClient::SetSuspended(true);
+    Ranking::Music::LoadGroup(/*useTimeout=*/true, false, true, 0, Chart(), HARD, Note());
+    game.Run(4s);
+    Program::Core::Web::HttpClient::SetSuspended(false);
+
+    EXPECT_EQ(Outcome(), Result::Ok);
+}
+
+TEST_F(Rankings, TheCacheServesOnlyAnUnforcedFirstPage) {
+    EnableRankingCache();
+    Load(0);
+    const auto fresh = group->GetPage();
+
+    ASSERT_EQ(Load(0), Result::Ok);
+    EXPECT_EQ(server.Requests().Count(PAGE), 1);
+    ASSERT_EQ(group->GetPage()->Count(), 4);
+    EXPECT_EQ(group->GetPage()->Item(3)->ToString(), fresh->Item(3)->ToString());
+
+    Load({}, /*force=*/false, /*useGetMyRank=*/false);
+    Load(0, /*force=*/true, /*useGetMyRank=*/false);
+    EXPECT_EQ(server.Requests().Count(PAGE), 3);
+    EXPECT_EQ(server.Requests().Count(MY_RANK), 1) << "the cached rank is carried on";
+
+    const auto pack = Tour::GetPackageAtIndex(0);
+    for (int load = 0; load < 2; ++load) {
+        Ranking::Total::LoadGroup(false, false, true, 0, pack->Code(), HARD, Note());
+        ASSERT_EQ(Outcome(), Result::Ok);
+        EXPECT_EQ(group->TourPack(), pack);
+        EXPECT_TRUE(group->GetPage()->Item(0)->IsTotalRanking());
+    }
+    EXPECT_EQ(server.Requests().Count("TourGame/getRanking"), 1);
+}
+
+TEST_F(Rankings, AShortRankingIsKeptInTheFilesFormat) {
+    EnableRankingCache();
+    ReplyOnce(MY_RANK, "[0,1]");
+    ReplyOnce(PAGE, R"([{"owner":9001,"score":950000,"accuracy":0.975,"isMaster":true,"updatedAt":12,"patternId":34,
+                     "publicData":{"nickname":"Liszt, \"F\"","pianoId":5,"pianoLevel":6,"level":7}}])");
+    const int64_t now = NetTime::RealTimeMs(), key = NetTime::TimeMs();
+    Load(0);
+
+    Storage::Lines lines;
+    Storage::ReadAllLines(CacheFile(), lines);
+    const Storage::Lines expected{Engine::Format("{0},0,0,1,{1},,1,{2},{3},1,0,4,,", Me(), Chart(), now + 60'000, key),
+                                  R"(9001,950000,0.975,1,12,"Liszt, ""F""",5,6,7,34)"};
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(Cached()->GetPage()->Item(0)->Nickname(), "Liszt, \"F\"");
+}
+
+TEST_F(Rankings, AStaleForeignOrDamagedFileIsAMiss) {
+    EnableRankingCache();
+    const auto editFile = [](auto edit) {
+        Storage::Lines lines;
+        Storage::ReadAllLines(CacheFile(), lines);
+        edit(lines);
+        Storage::WriteAllLines(CacheFile(), lines);
+    };
+    const std::pair<const char*, Engine::Action> spoilers[] = {
+        {"cleared", &RankingCache::ClearAll},
+        {"removed", [] { RankingCache::RemoveByMusic(Chart(), HARD); }},
+        {"empty", [&] { editFile([](auto& lines) { lines.clear(); }); }},
+        {"short", [&] { editFile([](auto& lines) { lines.pop_back(); }); }},
+        {"bad header", [&] { editFile([](auto& lines) { lines[0] = "1,0"; }); }},
+        {"bad row", [&] { editFile([](auto& lines) { lines[2].insert(0, "x"); }); }},
+        {"expired", [&] { PassTime(2min); }},
+        {"another player's", [&] { SignUp("Fanny"); }},
+    };
+
+    for (const auto& [name, spoil] : spoilers) {
+        Load(0, /*force=*/true);
+        ASSERT_TRUE(Cached()) << name;
+        spoil();
+        EXPECT_FALSE(Cached()) << name;
+    }
+}
+
+TEST_F(Rankings, CacheWorkEndsSilentlyWithTheService) {
+    EnableRankingCache();
+    Load(0);
+
+    RankingCache::ReadByMusic(Chart(), HARD, [](const auto&) { ADD_FAILURE(); });
+    RankingCache::Overwrite(group, NetTime::Time(), [](bool) { ADD_FAILURE(); });
+    RankingCache::Close();
+    game.Step(10);
+}
+
+}  // namespace
+}  // namespace Testing
