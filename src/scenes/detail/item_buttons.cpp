@@ -22,8 +22,8 @@ constexpr float WORDS_LEFT = 72;
 /// The item before its glow; a member's wears a crown.
 void BuildPicture(Builder node, GameItemButton& button) {
     Shape& glow = Kit::Glow(node.Child("Glow").Size(28, 28), Kit::NORMAL, 36);
-    const Ref shield = Kit::Icon(node.Child("Shield").Fill(), "shield", Color::White()).GetNode();
-    const Ref energy = Kit::Icon(node.Child("Energy").Fill(), "bolt", Color::White()).GetNode();
+    const Ref shield = Kit::Icon(node.Child("Shield").Fill(), "shield", Kit::NORMAL).GetNode();
+    const Ref energy = Kit::Icon(node.Child("Energy").Fill(), "bolt", Kit::GOOD).GetNode();
     const Ref crown = Kit::Icon(node.Child("Crown").Centre(0, 30).Size(16, 16), "crown", Kit::BRASS).GetNode();
 
     const Color member = Kit::BRASS.WithAlpha(0.45f);

@@ -143,7 +143,12 @@ Engine::Image& Medallion(Builder node) {
     blank.Add<Shape>().SetRadius(Shape::ROUND).SetFill(TOUR).SetOutline(BRASS, HAIRLINE);
     Icon(blank.Child("Note").Anchors({0.3f, 0.3f}, {0.7f, 0.7f}).Size(0, 0), "note");
 
-    return PictureSlot(node.Child("Picture").Fill());
+    // It would show through a picture that fades.
+    const Ref picture = PictureSlot(node.Child("Picture").Fill());
+    KeepUp(node, [picture, blank = Ref(blank.GetNode())] {
+        blank->SetActive(!picture->GetSprite() || !picture->IsActiveAndEnabled());
+    });
+    return *picture;
 }
 
 Common::ComposerStatLabel& ComposerStat(Builder node, float along) {

@@ -49,7 +49,7 @@ Common::RewardObject& RewardPicture(Builder node) {
 
 Ext::Quelt3D::IndexableComponent& OptionIcon(Builder node) {
     const Ref icons = OneOfIcons(DefaultSize(node, {24, 24}), {"star", "gold", "arrow_up", "bolt", "shield"});
-    const Ref tints = Tints(node, {icons->image}, {BRASS, Color::White(), NORMAL, Color::White(), Color::White()});
+    const Ref tints = Tints(node, {icons->image}, {BRASS, Color::White(), MASTER, GOOD, NORMAL});
 
     return Looks(node, icons->Count(), [icons, tints](int type) {
         icons->SetIndex(type);

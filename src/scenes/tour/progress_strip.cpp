@@ -101,7 +101,10 @@ StageProgressListView& BuildProgressStrip(Builder node) {
     list.mask = widest.Add<UI::SoftMask>().Over(widest, {END_MARGIN, 0});
 
     Kit::KeepUp(node, [list = Ref(list)] {
-        const float needed = STEP * static_cast<float>(list->scroller->CellCount()) + 2 * END_MARGIN;
+        const int stages = list->scroller->CellCount();
+        if (stages == 0) return;
+
+        const float needed = STEP * static_cast<float>(stages) + 2 * END_MARGIN;
         list->CachedRectTransform()->SetWidth(std::min(needed, STAGE_CARD_SIZE.x));
     });
     return list;

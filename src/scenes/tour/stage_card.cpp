@@ -23,6 +23,7 @@ constexpr float MEDALLION = 248;
 constexpr float BUTTON_WIDTH = 224;
 constexpr float ROWS_TOP = 26;
 constexpr float ROW_HEIGHT = 30;
+constexpr Engine::Color LOCKED_TINT = Engine::Color::Hex(0x707890);
 
 TourConditionObject& BuildCondition(Builder node) {
     auto& row = node.Add<TourConditionObject>();
@@ -158,10 +159,8 @@ void BuildStageCard(Builder root) {
     card.rewards = BuildRewardPanel(words.Child("Rewards").Right().Top(154).Size(BUTTON_WIDTH, 116));
     BuildFoot(words.Child("Foot").FillX().Bottom().Height(Kit::TOUCH), card);
 
-    const Ref picture = portrait.Find("Medallion").Add<Engine::GroupAlpha>();
-    card.indexableState.push_back(Kit::Looks(face, 4, [picture](int state) {
-        picture->SetAlpha(state == static_cast<int>(TourCellView::State::Locked) ? 0.45f : 1);
-    }));
+    const Engine::Color lit = Engine::Color::White();
+    card.indexableState.push_back(Kit::Tints(face, {card.composerInfo->picture}, {LOCKED_TINT, lit, lit, lit}));
 }
 
 }  // namespace Program
