@@ -1,6 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "scenes/detail/detail_page_popup.h"
+#include "scenes/lobby/lobby_scenes.h"
 #include "scenes/play/play_scenes.h"
 #include "scenes/popups/notice_popups.h"
 #include "scenes/popups/priced_popups.h"
@@ -13,6 +14,7 @@ void RegisterScenes() {
     RegisterSystemScenes();
     RegisterNoticePopups();
     RegisterPricedPopups();
+    RegisterLobbyScenes();
     RegisterPlayScenes();
     RegisterTourScene();
     RegisterDetailPagePopup();

@@ -3,14 +3,7 @@
 #include <optional>
 
 #include "core/present/contents_present.h"
-
-namespace Program::Model::Service::Content {
-class PopupNews;
-}
-
-namespace Program::View::Content {
-class LobbyView;
-}
+#include "screens/lobby/lobby_view.h"
 
 namespace Program::Presents {
 
@@ -55,6 +48,9 @@ protected:
     void OnBack() override;
 
 private:
+    /// A wait as short as this shows no indicator.
+    static constexpr float SHORT_WAIT_SECONDS = 0.75f;
+
     // The checks, each of which enters the next. lobby_checks.cpp
     void SetStateCheckTutorial();
     void SetStateCheckPopupNews();
@@ -65,6 +61,9 @@ private:
     void SetStateCheckPostMessage(bool hidePresent);
     void SetStateLoadPage();
     void EnterCheck(State state);
+
+    /// `next` for the end of the present check: it is dropped if the lobby has gone elsewhere by then.
+    Engine::Action Then(Engine::Action next);
 
     // The pages.
     void SetStateMainPage();
@@ -78,9 +77,8 @@ private:
     void BindMainPage();
     void BindSelectPage();
     void BindLeaguePage();
+    void OnTapPack(int index);
     void OnSelectTourPack(int index);
-    void OnSelectLeagueComposer(int index);
-    void OpenPianoInventory();
     void Leave(Core::PresentType next, Engine::Value openArg = {}, float indicatorDelay = 0);
 
     // What the models publish.

@@ -40,7 +40,7 @@ void LeagueTierObject::WhenCreated() {
         effectAnim->DefaultState()->SetSpeed(0);
         effectAnim->Play();
     }
-    if (followsAccount && Observer::IsOpened()) {
+    if (Observer::IsOpened()) {
         Observer::Add<Shared<Path>>(MEDAL_KEY, {this, &LeagueTierObject::OnMedalPublished});
     }
 }

@@ -6,7 +6,7 @@
 
 namespace Program::View::Common {
 
-/// The medal of a league tier.
+/// The medal of a league tier. It changes to the player's own whenever that is published.
 class LeagueTierObject : public ManagedUIComponent {
 public:
     using Path = Ext::Quelt3D::Cdn::WWWFile::Path;
@@ -16,7 +16,6 @@ public:
 
     // Set by the scene.
     bool isFreeAnimation = false;        ///< The effect runs by itself, and not by SetEffectProgress.
-    bool followsAccount = true;          ///< Shows the player's medal whenever that is published.
     Ref<Engine::Image> medalImage;       ///< Takes the size of a downloaded picture.
     Ref<Engine::ClipPlayer> effectAnim;  ///< Optional.
 
