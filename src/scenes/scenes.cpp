@@ -6,6 +6,7 @@
 #include "scenes/popups/notice_popups.h"
 #include "scenes/popups/priced_popups.h"
 #include "scenes/system/first_scene.h"
+#include "scenes/title/title_scenes.h"
 #include "scenes/tour/tour_scene.h"
 
 namespace Program {
@@ -15,6 +16,7 @@ void RegisterScenes() {
     RegisterNoticePopups();
     RegisterPricedPopups();
     RegisterLobbyScenes();
+    RegisterTitleScenes();
     RegisterPlayScenes();
     RegisterTourScene();
     RegisterDetailPagePopup();

@@ -2,6 +2,7 @@
 #include "app/wiring/layers.h"
 #include "content/model_hooks.h"
 #include "content/settings/config.h"
+#include "controllers/account/account_resource_controller.h"
 #include "net/contents/content_hooks.h"
 #include "net/contents/post_contents_manager.h"
 
@@ -40,6 +41,7 @@ std::vector<PostContentsManager::PostService> PostContentServices() {
         PreloadPopup(CommonResources::PreloadedPrefab_RewardPatternPopup),
         PreloadPopup(CommonResources::PreloadedPrefab_RewardPianoPopup),
         // 9. AccountResourceController
+        {&Presents::Helper::AccountResourceController::Open},
         // 10. The shop's rows
         // 11. The network settings
         {&ApplyNetworkSettings},

@@ -8,5 +8,6 @@ namespace Program::Wiring {
 void WireCore(const GameSettings& settings);
 void WireContentServices();
 void WireApi();
+void WireTitle();
 
 }  // namespace Program::Wiring

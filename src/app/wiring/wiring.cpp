@@ -10,6 +10,7 @@ void ComposeGame(const GameSettings& settings) {
     Wiring::WireCore(settings);
     Wiring::WireContentServices();
     Wiring::WireApi();
+    Wiring::WireTitle();
 
     RegisterScenes();
     Engine::Scenes::Load(Engine::Scenes::First());

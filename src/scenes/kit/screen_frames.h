@@ -16,6 +16,7 @@ struct Layer {
     static constexpr int BACKGROUND = -100;
     static constexpr int SCREEN = 0;
     static constexpr int FOREGROUND = 100;  ///< The top bar.
+    static constexpr int LOADING = 150;
     static constexpr int POPUPS = 200;
 };
 

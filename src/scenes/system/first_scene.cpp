@@ -3,6 +3,7 @@
 #include "core/app/application_objects.h"
 #include "platform/engine/scene/scenes.h"
 #include "scenes/system/system_canvases.h"
+#include "scenes/system/top_bar.h"
 
 namespace Program {
 
@@ -11,6 +12,7 @@ namespace {
 void BuildFirstScene(Engine::SceneBuilder& scene) {
     BuildSystemCanvases(scene);
     BuildApplicationObjects(scene);
+    AddTopBar(scene);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/scene/force_awake_component.h"
 #include "scenes/kit/kit.h"
+#include "scenes/system/loading_screen.h"
 #include "scenes/system/overlays.h"
 #include "toolkit/layout/managed_canvas.h"
 #include "views/background/blur_control.h"
@@ -53,6 +54,13 @@ void BuildForeground(Builder layer, const Ref<Camera>& camera) {
     layer.Add<View::ForegroundSystemCanvas>().canvas = AddCanvas(layer, camera, Kit::Layer::FOREGROUND);
 }
 
+/// Apart from the foreground canvas, which a play switches off while it still loads.
+void BuildLoadingLayer(Builder layer, const Ref<Camera>& camera) {
+    AddCanvas(layer, camera, Kit::Layer::LOADING);
+    layer.Add<ForceAwakeComponent>();
+    BuildLoadingScreen(layer.Child("LoadingScreen"));
+}
+
 void BuildForemost(Builder layer, const Ref<Camera>& camera) {
     auto& foremost = layer.Add<View::ForemostGroundSystemCanvas>();
     foremost.canvas = AddCanvas(layer, camera, 0);
@@ -98,6 +106,7 @@ void BuildSystemCanvases(Engine::SceneBuilder& scene) {
 
     BuildBackground(system.Child("BackgroundCanvas"), cameras.mainCamera);
     BuildForeground(system.Child("ForegroundCanvas"), cameras.mainCamera);
+    BuildLoadingLayer(system.Child("LoadingCanvas"), cameras.mainCamera);
     BuildForemost(system.Child("ForemostCanvas"), cameras.foremostCamera);
     BuildBusyOverlays(system.Child("BusyCanvas"));
     BuildPopupRoot(system, cameras.mainCamera);

@@ -3,6 +3,7 @@
 #include "scenes/kit/screen_frames.h"
 #include "scenes/scenes.h"
 #include "scenes/system/system_canvases.h"
+#include "scenes/system/top_bar.h"
 #include "toolkit/engine/screen_area.h"
 #include "toolkit/layout/responsive.h"
 #include "toolkit/tasks/coroutine_task_manager.h"
@@ -29,6 +30,7 @@ protected:
 
 void BuildStage(Engine::SceneBuilder& scene) {
     Program::BuildSystemCanvases(scene);
+    Program::AddTopBar(scene);
 
     const Engine::Builder crew = scene.Root("Stagehand");
     crew.Add<Stagehand>();

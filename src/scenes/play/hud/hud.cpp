@@ -2,6 +2,7 @@
 
 #include "platform/engine/graphics/image.h"
 #include "play/hud/max_combo_effect.h"
+#include "scenes/kit/option_glyphs.h"
 #include "scenes/play/hud/hud_parts.h"
 #include "screens/labels/bgm_info_label.h"
 #include "toolkit/animation/number_animation_controller.h"
@@ -45,16 +46,6 @@ void BuildCounters(Builder node, GameUI& ui, const Digits& digits) {
             digits.Number(counter.Child("Count").Fill(12, 0, 0, 0),
                           {.digits = 4, .align = Align::LeftOrBottom, .scale = 0.85f, .color = MUTED}));
     }
-}
-
-void BuildOptions(Builder node, GameUI& ui) {
-    auto& icons = node.Add<SpritesComponent>().With(
-        "Pictures/hud/option/",
-        {"speed1", "speed2", "speed3", "fade_in", "fade_out", "easy", "normal", "technical", "master"});
-    const std::string glyphs{ui.option1X,       ui.option2X,       ui.option3X,
-                             ui.optionFadeIn,   ui.optionFadeOut,  ui.optionSeqTypeA,
-                             ui.optionSeqTypeB, ui.optionSeqTypeC, ui.optionSeqTypeD};
-    ui.options = Boxes::Text(node, icons, glyphs, {.slots = 3, .align = Align::Center, .spacing = 6});
 }
 
 void BuildScore(Builder node, GameUI& ui, const Digits& digits) {
@@ -120,7 +111,7 @@ GameUI& BuildHud(Builder root) {
     BuildItems(root.Child("Items").Left(EDGE).Top(152).Size(260, 30), ui, small);
 
     BuildCounters(root.Child("Counters").Top(16).Size(270, 24), ui, small);
-    BuildOptions(root.Child("Options").Top(46).Size(270, 24), ui);
+    ui.options = Kit::OptionGlyphs(root.Child("Options").Top(46).Size(270, 24), ui);
 
     BuildScore(root.Child("Score").Right(EDGE).Top(19).Size(260, 70), ui, large);
     BuildAverageTiming(root.Child("Average").Right(EDGE).Top(33).Size(260, 56), ui, large);

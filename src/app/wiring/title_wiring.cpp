@@ -1,0 +1,15 @@
+#include "app/wiring/layers.h"
+#include "core/app/app_hooks.h"
+#include "flow/title/entry.h"
+#include "flow/title/title.h"
+
+namespace Program::Wiring {
+
+void WireTitle() {
+    Core::PresentType::Register(Core::PresentType::Of<Presents::Entry>());
+    Model::Service::AppHooks::Get().installFacebookInitCallback = [] {
+        Model::Service::Content::SocialNetwork::OnFacebookInitDone().Set(&Presents::Title::FacebookInitDone);
+    };
+}
+
+}  // namespace Program::Wiring

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <string>
+
+#include "account/profile/account.h"
+#include "account/sign_in/social_network.h"
+#include "core/present/contents_present.h"
+#include "flow/with_indicator.h"
+#include "screens/title/title_view.h"
+
+namespace Program::Presents {
+
+/// Everything between the logo and the lobby: the server's status, the content, signing in or up, and the terms.
+///
+///     remembered provider  AutoLogin, SocialLogin, GameServerLogin
+///     Apple or Facebook    SelectLogin, SocialLogin, SignupWithSocial, GameServerLogin
+///     guest                SelectLogin, SignupWithGuest, SocialLogin, Nickname
+///
+/// A sign-in without a user goes through Nickname, NicknameBegin, NicknameSure and CreateUser, and back to
+/// GameServerLogin. Every failure retries its state, returns to SelectLogin, or restarts the application.
+class Title : public Core::ContentsPresent<View::Content::TitleView> {
+public:
+    enum class State {
+        Wait,
+        CheckStatus,
+        Loading,
+        LoadingExcept,
+        AutoLogin,
+        SelectLogin,
+        SocialLogin,
+        SignupWithSocial,
+        SignupWithGuest,
+        Nickname,
+        NicknameBegin,
+        NicknameSure,
+        CreateUser,
+        GameServerLogin,
+        CheckTermsAgree,
+        DoTermsAgree,
+        LoadSubscription,
+        CheckTourStatus,
+        CheckLeagueStatus,  ///< Never entered: the lobby does this.
+        Next,
+    };
+
+    /// Signing in waits for this, once in the life of the process.
+    static void FacebookInitDone() { fbInitDone_ = true; }
+    /// The basic background, moving.
+    static void ShowBackground();
+
+    /// Nine tenths for the content, and one for the lobby's scene.
+    float GetProgress() const;
+
+protected:
+    void OnOpen(const Engine::Value& openArg) override;
+    void OnClose(Core::PresentType nextPresent) override;
+
+private:
+    using Account = Model::Service::Content::Account;
+    using SocialResult = Model::Service::Content::SocialNetwork::Result;
+    using SignedIn = void (Title::*)(SocialResult);
+
+    // The start and the end: title.cpp.
+    void SetStateWait();
+    void SetStateCheckStatus();
+    void SetStateLoading();
+    void UpdateLoading();
+    void SetStateLoadingExcept();
+    void SetStateLoadSubscription();
+    void SetStateCheckTourStatus();
+    void SetStateNext();
+
+    // Signing in: title_sign_in.cpp.
+    void SetStateAutoLogin();
+    void SetStateSelectLogin();
+    void SetStateSocialLogin(SNS::ChannelType channelType, bool quick, SignedIn next);
+    void OnSocialLoginFailed(const SocialResult& result, bool quick, Engine::Action retry);
+    void SetStateSignupWithSocial(SocialResult socialResult);
+    void SetStateSignupWithGuest();
+    void SetStateGameServerLogin(SocialResult socialResult);
+    void OnGameServerLogin(const SocialResult& socialResult, Account::LoginResult result, const Engine::Value& reason);
+
+    // A new player's name and consent: title_new_player.cpp.
+    void AskFirstNickname(SocialResult socialResult) { SetStateNickname(std::move(socialResult), {}, {}); }
+    void SetStateNickname(SocialResult socialResult, std::string nickname, std::string invalid);
+    void SetStateNicknameBegin(SocialResult socialResult, std::string nickname);
+    void SetStateNicknameSure(SocialResult socialResult, std::string nickname);
+    void SetStateCreateUser(SocialResult socialResult, std::string nickname);
+    void OnNicknameRefused(Account::CreateUserResult result, const SocialResult& socialResult,
+                           const std::string& nickname, Engine::Action retry);
+    void SetStateCheckTermsAgree();
+    void SetStateDoTermsAgree();
+
+    /// The state's setter with these arguments, for as long as the title lives.
+    template <class... Values>
+    Engine::Action Again(void (Title::*setState)(Values...), std::type_identity_t<Values>... values) {
+        return {this, [=, this] { (this->*setState)(values...); }};
+    }
+
+    static inline bool fbInitDone_ = false;
+    Engine::Shared<Engine::SceneLoad> preloadMainScene_;
+    int skip3Frame_ = 0;
+};
+
+}  // namespace Program::Presents

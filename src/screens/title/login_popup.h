@@ -1,0 +1,23 @@
+#pragma once
+
+#include "views/popups/notice_popup.h"
+
+namespace Program::View::Pop::Content {
+
+/// The choice of how to sign in. It ends with OK and the extra "facebook" or "apple", or else without an extra. Its
+/// texts and buttons are the template's, whatever the parameters say.
+class LoginPopup : public NoticePopup {
+public:
+    struct Params : NoticePopup::Params {};
+
+    // Set by the scene.
+    Ext::Quelt3D::UI::ButtonCache btnFacebook, btnApple;
+
+    void OnClickFacebook() { Ok(std::string("facebook")); }
+    void OnClickApple() { Ok(std::string("apple")); }
+
+protected:
+    void OnBuild() override {}
+};
+
+}  // namespace Program::View::Pop::Content

@@ -1,0 +1,185 @@
+#include <gmock/gmock.h>
+
+#include "account/profile/account.h"
+#include "controllers/account/account_resource_controller.h"
+#include "core/app/app.h"
+#include "core/app/app_impl.h"
+#include "core/domain/api_code.h"
+#include "flow/lobby/lobby.h"
+#include "flow/title/entry.h"
+#include "flow/title/title.h"
+#include "platform/services/browser.h"
+#include "support/app/journey.h"
+
+using namespace Program;
+using namespace Testing;
+using Model::Domain::Code::ApiCode;
+using Model::Service::Content::Account;
+using Model::Service::Implement::AppImpl;
+using Presents::Helper::AccountResourceController;
+using testing::HasSubstr;
+
+namespace {
+
+class RecordingBrowser : public Engine::Browser {
+public:
+    std::vector<std::string> opened;
+
+protected:
+    bool Launch(const std::string& address) override {
+        opened.push_back(address);
+        return true;
+    }
+};
+
+class StartUp : public Journey {
+protected:
+    StartUp() { Engine::Browser::Replace(browser); }
+    ~StartUp() override { Engine::Browser::Replace(nullptr); }
+
+    /// Mends the server, gives that answer, and expects the start to go on as far as the sign-in choice.
+    void RecoverBy(std::string_view button) {
+        server.Faults().ClearAll();
+        server.SetMaintenance("");
+        game.Tap(button);
+        game.WaitForPopup("LoginPopup");
+    }
+
+    std::shared_ptr<RecordingBrowser> browser = std::make_shared<RecordingBrowser>();
+};
+
+TEST_F(StartUp, ANewGuestReachesTheLobbyAndIsRememberedNextTime) {
+    server.CreateGuest("Clara");
+    game.Launch();
+    game.WaitFor<Presents::Entry>();
+    game.Shoot("start_logo", 1800ms);
+
+    game.WaitForPopup("LoginPopup");
+    game.Back();
+    game.Shoot("start_sign_in");
+    game.Tap("LoginPopup/BtnGuest");
+
+    game.Tap("NamePopup/Input");
+    game.Type("Clara?");
+    EXPECT_THAT(game.TextOf("NamePopup/Problem"), HasSubstr("?"));
+    game.Shoot("start_nickname");
+    game.PressKey(Engine::TextEdit::Kind::Backspace);
+    game.Tap("NamePopup/BtnOk");
+    game.WaitUntil([&] { return game.IsShown("NamePopup/Problem"); });
+    EXPECT_EQ(game.TextOf("NamePopup/Problem"), "That name is already taken.");
+
+    game.Tap("NamePopup/Input");
+    game.PressKey(Engine::TextEdit::Kind::End);
+    game.Type("S");
+    game.Tap("NamePopup/BtnOk");
+    game.Tap("NameSurePopup/BtnCancel");
+    game.Tap("NamePopup/BtnOk");
+    game.WaitForPopup("NameSurePopup");
+    game.Shoot("start_nickname_sure");
+    game.Tap("NameSurePopup/BtnOk");
+
+    game.Tap("TermsPopup2Btn/BtnCancel");
+    EXPECT_THAT(browser->opened, testing::ElementsAre(HasSubstr("terms")));
+    game.Shoot("start_terms");
+    EXPECT_FALSE(Account::IsAgreeTerms());
+    game.Tap("TermsPopup2Btn/BtnOk");
+    game.ReachLobby();
+    game.Shoot("start_lobby");
+    EXPECT_EQ(game.TextOf("TopBar/Nickname"), "ClaraS");
+
+    const int64_t user = Account::GetUserObjectId();
+    game.Relaunch();
+    EXPECT_EQ(Account::GetUserObjectId(), user);
+}
+
+TEST_F(StartUp, AReturningPlayerFindsTheAccountInTheTopBarAlsoAfterASoftRestart) {
+    game.StartAsReturningPlayer([&] {
+        server.SetGold(12'400);
+        server.SetDiamonds(150);
+    });
+    EXPECT_EQ(game.TextOf("TopBar/Gold"), "12,400");
+
+    server.SetGold(7);
+    Model::Service::App::Reset();
+    game.WaitForRestart();
+    EXPECT_FALSE(AccountResourceController::IsPrepareSelectedPianoResources());
+    game.ReachLobby();
+
+    EXPECT_EQ(game.TextOf("TopBar/Nickname"), "Clara");
+    EXPECT_EQ(game.TextOf("TopBar/Gold"), "7");
+    EXPECT_EQ(game.TextOf("TopBar/Diamonds"), "150");
+    game.WaitUntil(&AccountResourceController::IsPrepareSelectedPianoResources);
+    game.WaitUntil(&AccountResourceController::IsPrepareMedal);
+}
+
+TEST_F(StartUp, ANewUserWhoseCreationIsAnsweredOnlyAtTheRetryGoesOn) {
+    game.Launch();
+    game.WaitForPopup("LoginPopup");
+    game.Tap("LoginPopup/BtnGuest");
+    server.Faults().Set("Account/createUserCommit", Fault::LoseAnswer().Once());
+    game.ChooseNickname("Clara");
+
+    game.Tap("NetworkPopup2Btn/BtnOk");
+    game.WaitForPopup("TermsPopup2Btn");
+    EXPECT_EQ(Account::Nickname(), "Clara");
+}
+
+TEST_F(StartUp, AGuestWhomTheServerDoesNotKnowIsOfferedTheSignInChoice) {
+    game.RememberGuest({"nobody", "nothing"});
+    game.Launch();
+    game.WaitForPopup("LoginPopup");
+    EXPECT_EQ(server.Requests().Count("Account/login"), 1);
+}
+
+TEST_F(StartUp, MaintenanceIsToldInTheManifestsWordsOrElseInTheGames) {
+    // The first text has a place for an argument; so has the second, which is given one too few.
+    server.SetMaintenance(R"({"L":90100000,"P":[42]})");
+    game.Launch();
+    game.WaitUntilShown("ForemostPopups/Message");
+    EXPECT_EQ(game.TextOf("ForemostPopups/Message"), "Now tuning… 42%");
+
+    server.SetMaintenance(R"({"L":1002004,"P":[2]})");
+    game.Tap("ForemostPopups/BtnOk");
+    game.WaitForRestart();
+    game.WaitUntilShown("ForemostPopups/Message");
+    game.Shoot("start_maintenance");
+    EXPECT_THAT(game.TextOf("ForemostPopups/Message"), HasSubstr("closed for maintenance"));
+    EXPECT_EQ(game.Log().Take("TITLE:BAD_MAINTENANCE_LOCALE_FORMAT"), 1);
+
+    RecoverBy("ForemostPopups/BtnOk");
+}
+
+TEST_F(StartUp, WithoutAServerTheGameSaysSoAndStartsAgain) {
+    server.Faults().Set("manifest/", Fault::Status(503));
+    game.Launch();
+    game.WaitForPopup("NetworkPopup1Btn");
+    game.Shoot("start_no_server");
+    EXPECT_EQ(game.TextOf("NetworkPopup1Btn/Message"), "The server could not be reached.");
+
+    RecoverBy("NetworkPopup1Btn/BtnOk");
+}
+
+TEST_F(StartUp, AnOutdatedClientIsSentToTheStore) {
+    server.Faults().Set("api/", Fault::Code(static_cast<int>(ApiCode::CLIENT_UPDATE_REQUIRED)));
+    game.Launch();
+    game.WaitUntilShown("ForemostPopups/Message");
+    game.Shoot("start_outdated");
+    EXPECT_EQ(server.Requests().Count(".ver"), 0);
+
+    RecoverBy("ForemostPopups/BtnOk");
+    EXPECT_THAT(browser->opened, testing::SizeIs(1));
+}
+
+TEST_F(StartUp, AFailedDownloadIsRetried) {
+    server.Faults().Set("cdn/res/", Fault::Status(404));
+    game.Launch();
+    game.WaitUntil([] { return Model::Service::App::IsOpened() && !AppImpl::EnableAutoReset(); }, 10s, "the loading");
+    game.WaitForPopup("NetworkPopup2Btn");
+    game.Shoot("start_download_failed");
+    EXPECT_EQ(game.TextOf("NetworkPopup2Btn/Message"), "The game's content could not be downloaded.");
+    EXPECT_TRUE(AppImpl::EnableAutoReset());
+
+    RecoverBy("NetworkPopup2Btn/BtnOk");
+}
+
+}  // namespace
