@@ -3,13 +3,12 @@
 #include "account/economy/subscription_updater.h"
 #include "account/profile/account.h"
 #include "account/store/iap/managed_store_controller.h"
+#include "content/preloaded_image.h"
 #include "content/settings/locale.h"
 #include "core/analytics/analyst.h"
-#include "core/storage/app_storage.h"
 #include "foundation/models/model.h"
 #include "foundation/system/ignore_errors.h"
 #include "foundation/text/grouped_numbers.h"
-#include "net/contents/asset.h"
 
 namespace Program::Model::Service::Content {
 
@@ -37,8 +36,7 @@ void Store::Product::Setup(Engine::Shared<Row> row) {
 
     if (!assetModel_->image.empty()) {
         const std::string filename = Format("{0}.{1}", static_cast<int>(Category()), Code());
-        imagePath_ = Path::From(Core::AppStorage::ToImagePath(assetModel_->image, Dirname(), filename));
-        Asset::AddDownloadPath(imagePath_);
+        imagePath_ = PreloadedImage(assetModel_->image, Dirname(), filename);
     }
 
     OnSetup();

@@ -40,7 +40,7 @@ std::vector<Shared<StoreSubscriptionData>> ActiveSubscriptionRows() {
     return rows;
 }
 
-void ResetIapPrice(Store::IapProduct& product) {
+void DoResetIapPrice(Store::IapProduct& product) {
     const auto offer = ManagedStoreController::GetProduct(product.Sku());
     if (!offer) {
         if (Store::IsAvailableIap()) Engine::Log::Warning(Engine::Format("STORE_NOT_FOUND:{0}", product.Sku()));
@@ -96,8 +96,8 @@ void Store::_Singleton::OpenSingleton() {
 }
 
 void Store::_Singleton::ResetIapPrices() {
-    for (const auto& product : inAppCashProducts) ResetIapPrice(*product);
-    for (const auto& product : subscriptionProducts) ResetIapPrice(*product);
+    for (const auto& product : inAppCashProducts) DoResetIapPrice(*product);
+    for (const auto& product : subscriptionProducts) DoResetIapPrice(*product);
     if (!IsAvailableIap()) return;
 
     for (const auto& product : subscriptionProducts) {

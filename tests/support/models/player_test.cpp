@@ -45,4 +45,11 @@ void PlayerTest::ExpectBalancesOfFreshLogin() {
     EXPECT_EQ(reckoned, Balances());
 }
 
+void PlayerTest::Pass(std::chrono::milliseconds time) {
+    game.beforeFrame.Clear();
+    server.AdvanceClock(time);
+    game.StepBy(time);
+    game.Step();
+}
+
 }  // namespace Testing

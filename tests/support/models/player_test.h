@@ -22,6 +22,9 @@ protected:
     /// Logs in afresh, and expects the gold, diamonds, tickets and play items that the client has reckoned with so far.
     void ExpectBalancesOfFreshLogin();
 
+    /// Moves the clocks of the game and the server on in one leap. No sound is mixed from then on.
+    void Pass(std::chrono::milliseconds time);
+
     /// Hands `operation` a callback, steps until that is called, and gives its first value.
     template <class Result>
     Result Answer(auto operation) {

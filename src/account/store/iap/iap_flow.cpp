@@ -75,7 +75,8 @@ public:
     IapFlow(IterableResponseDelegator processor, Engine::Action done)
         : processor_(std::move(processor)), done_(std::move(done)) {}
 
-    static void Purchase(const Shared<IapProduct>& product, IterableResponseDelegator processor, Engine::Action done) {
+    static void PurchaseIap(const Shared<IapProduct>& product, IterableResponseDelegator processor,
+                            Engine::Action done) {
         const PurchaseResult result = product ? CheckPurchase(*product) : PurchaseResult::InvalidItem;
         if (product) {
             Analyst::ItemCheckout(product->AnalyticsType(), product->AnalyticsId(), product->TotalQuantity(),
@@ -178,8 +179,8 @@ private:
             Singleton().ResetIapPrices();
         }
 
-        if (!processor_) return OnSignal(PurchaseProcessingSignal::Next);
-        processor_(*result_, info_.product, {shared_from_this(), &IapFlow::OnSignal});
+        if (!processor_) return OnIapSignal(PurchaseProcessingSignal::Next);
+        processor_(*result_, info_.product, {shared_from_this(), &IapFlow::OnIapSignal});
     }
 
     void CloseTransaction() const {
@@ -197,7 +198,7 @@ private:
         Core::Observer::Notify("store.purchased", PurchaseKindOf(product));
     }
 
-    void OnSignal(PurchaseProcessingSignal signal) { signal_ = signal; }
+    void OnIapSignal(PurchaseProcessingSignal signal) { signal_ = signal; }
 
     const int generation_ = Generation();
     IterableResponseDelegator processor_;
@@ -217,12 +218,12 @@ bool Store::IsAvailableIap() {
 
 void Store::PurchaseInAppCash(const Shared<IapProduct>& product, IterableResponseDelegator processor,
                               Engine::Action done) {
-    IapFlow::Purchase(product, std::move(processor), std::move(done));
+    IapFlow::PurchaseIap(product, std::move(processor), std::move(done));
 }
 
 void Store::PurchaseSubscription(const Shared<SubscriptionProduct>& product, IterableResponseDelegator processor,
                                  Engine::Action done) {
-    IapFlow::Purchase(product, std::move(processor), std::move(done));
+    IapFlow::PurchaseIap(product, std::move(processor), std::move(done));
 }
 
 bool Store::HasIapResult() {
