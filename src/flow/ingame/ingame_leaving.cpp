@@ -42,7 +42,7 @@ void Ingame::SetStateEnding() {
 void Ingame::SetStateGotoOutgame(OutSituation situation) {
     SetState(State::GotoOutgame);
     PlayHelper::RestoreForemostCanvas();
-    Fade::Out(Engine::Color::Hex(0x000000), FADE_OUT_SECONDS, {this, [this, situation] { ReleasePlay(situation); }});
+    Fade::Out(Engine::Color::Black(), FADE_OUT_SECONDS, {this, [this, situation] { ReleasePlay(situation); }});
 
     AddStateTask([this, situation, next = GetNextLevel(situation)] {
         if (!isOutgameRestored_ || !isReadyToLeave_) return;

@@ -7,6 +7,7 @@
 #include "flow/ingame/loaded_play.h"
 #include "flow/ingame/piano_bonus.h"
 #include "flow/ingame/play_phases.h"
+#include "flow/mode_steps.h"
 #include "platform/engine/scene/resources.h"
 #include "play/views/game_intro.h"
 #include "screens/labels/composer_info.h"
@@ -25,10 +26,6 @@ using Model::Service::Implement::Analyst;
 
 namespace {
 
-GameItems ChosenItems() {
-    return {PlayHelper::GetItem(PlayHelper::ItemSlotMin), PlayHelper::GetItem(PlayHelper::ItemSlotMax)};
-}
-
 Shared<Analyst::GameData> MakeAnalyticsData(const Stage& stage) {
     const auto piano = PianoItem::YourPiano();
     return Engine::MakeShared<Analyst::GameData>(Analyst::GameData{
@@ -37,7 +34,7 @@ Shared<Analyst::GameData> MakeAnalyticsData(const Stage& stage) {
         .tag = stage.Name(),
         .speedValue = Game::Speed(),
         .noteVisibleType = Game::NoteVisibleOption(),
-        .items = DescribeGameItems(ChosenItems()),
+        .items = DescribeGameItems(ModeSteps::ChosenItems()),
         .pianoId = piano ? piano->Code() : -1,
         .pianoLevelValue = piano ? piano->LevelCode() : -1,
         .composerStatValue = MyComposerStat(stage.GetMusic(0)->GetComposer()),
@@ -47,15 +44,15 @@ Shared<Analyst::GameData> MakeAnalyticsData(const Stage& stage) {
 /// What the chosen items of a category, and the equipped piano's options of the same kind, come to.
 int TotalHelp(ItemCategoryType category, AdvantageType advantage) {
     int sum = PianoBonus(PianoItem::YourPiano(), advantage);
-    for (const auto& item : ChosenItems()) {
-        if (item && item->category == category) sum += item->item->GetOption(0).AsInt();
+    for (const auto& item : ModeSteps::ChosenItems()) {
+        if (item->category == category) sum += item->item->GetOption(0).AsInt();
     }
     return sum;
 }
 
 Engine::Color FloorColor() {
     const auto item = PianoItem::YourPiano();
-    return item && item->GetPiano() ? item->GetPiano()->BodyColor().ToColor() : Engine::Color::Hex(0xffffff);
+    return item && item->GetPiano() ? item->GetPiano()->BodyColor().ToColor() : Engine::Color::White();
 }
 
 }  // namespace

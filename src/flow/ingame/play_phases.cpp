@@ -107,7 +107,7 @@ Routine FinishLoading() {
     } while (PlayHelper::GetLoadingProgress() < 1);
     PlayHelper::SetLoadingSubProgress(1);
 
-    View::Fade::Out(Engine::Color::Hex(0x000000), COVER_SECONDS);
+    View::Fade::Out(Engine::Color::Black(), COVER_SECONDS);
     while (View::Fade::IsRunning()) co_yield NextFrame{};
 
     PlayHelper::HideGenericLoading();

@@ -3,7 +3,7 @@
 namespace Program::View::Common {
 
 void BgmInfoLabel::SetBgmText(std::string_view name, std::string_view musicTitle) {
-    SetName(std::string(name) + " -");
+    SetName(std::string(name) + (onOneLine ? " -" : ""));
     SetTitle(musicTitle);
     UpdateAlignment();
 }

@@ -18,6 +18,7 @@ public:
     std::vector<Ref<Engine::SizeFitter>> fitters;
     Ref<Engine::Text> composerName, title;
     Ref<Engine::Button> button;
+    bool onOneLine = true;  ///< A name above its title needs no dash.
 
     /// Shows "name - title" and lays it out.
     void SetBgmText(std::string_view name, std::string_view musicTitle);
