@@ -35,7 +35,7 @@ Ref<Engine::Button> CurrencyPill(Builder node, float width, std::string_view ico
 
     const Kit::ButtonParts parts = Kit::Pressable(node, Engine::Shape::ROUND);
     node.Find("Light").Fill(0, PILL_INSET, 0, PILL_INSET);
-    node.Add<Engine::Text>().SetBlocksInput(true);
+    Kit::Shield(node);
     return parts;
 }
 
@@ -62,9 +62,21 @@ StatLabel& BuildStat(Builder node) {
     return stat;
 }
 
+/// The league's medal, and a plain portrait until there is one.
+LeagueTierObject& BuildTier(Builder node) {
+    const Builder portrait = Kit::Pill(node.Child("Portrait").Fill(3));
+    Kit::Icon(portrait.Child("Icon").Size(22, 22), "person", Kit::MUTED);
+
+    LeagueTierObject& tier = Kit::Medal(node, MEDAL_SIDE);
+    Kit::KeepUp(node, [portrait = Ref(portrait.GetNode()), medal = tier.medalImage] {
+        portrait->SetActive(!medal->GetSprite());
+    });
+    return tier;
+}
+
 void BuildProfile(Builder row, AccountLabel& account) {
     account.profile = Kit::TextRow(row, 14).Add<ProfileLabel>();
-    account.profile->leagueTierObject = Kit::Medal(Kit::Square(row.Child("Tier"), MEDAL_SIDE), MEDAL_SIDE);
+    account.profile->leagueTierObject = BuildTier(Kit::Square(row.Child("Tier"), MEDAL_SIDE));
     account.profile->nickname = Kit::Label(row.Child("Nickname"), Kit::BODY.Sized(20).Literal().Fitted());
     account.statLabel = BuildStat(row.Child("Stat"));
     account.vipLabel = Kit::MemberBadge(row.Child("Member").Inactive());

@@ -91,9 +91,9 @@ void BuildConcertStage(Builder root, View::Content::Loading::BasicLoadingPage& p
     for (const Spotlight& spot : SPOTLIGHTS) page.lights.push_back(AddSpotlight(body, spot, clip));
     Stretched(body.Child("Pool").Centre(256, -186).Size(880, 190), "title/pool", Kit::BRASS);
 
-    const Builder melody = body.Child("Melody").Centre(250, 196).Size(720, 208);
+    const Builder melody = body.Child("Melody").Centre(210, 232).Size(720, 208);
     Kit::Picture(melody, "title/melody").SetColor(Color::White().WithAlpha(0.8f));
-    clip.MoveY(melody, ThereAndBack(196, 208));
+    clip.MoveY(melody, ThereAndBack(232, 242));
 
     Kit::Picture(body.Child("Piano").Centre(228, -44).Size(594, 522), "title/piano");
     AddDust(body, clip);

@@ -133,7 +133,7 @@ void GameDriver::DismissNotice() {
     if (!popup) return;
 
     for (const char* button : {"/BtnOk", "/BtnX"}) {
-        const std::string path = popup->GetNode().Name() + button;
+        const std::string path = std::filesystem::path(popup->GetNode().Name()).filename().string() + button;
         if (CanTap(path)) return Driver::Tap(path);
     }
 }

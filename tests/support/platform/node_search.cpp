@@ -13,11 +13,16 @@ using namespace Engine;
 
 namespace {
 
+/// A popup is named after its whole template, as in "Content/ShopPopup".
+std::string_view LastStepOf(std::string_view name) {
+    return name.substr(name.rfind('/') + 1);
+}
+
 /// `steps` are those that no ancestor has matched.
 void Search(Node& node, std::span<const std::string> steps, std::vector<Ref<Node>>& found) {
     if (!node.IsActiveInTree()) return;
 
-    if (node.Name() == steps.front()) {
+    if (LastStepOf(node.Name()) == steps.front()) {
         if (steps.size() == 1) {
             found.push_back(node);
         } else {
