@@ -77,7 +77,9 @@ void BuildRankings(Builder node, MyLeaguePage& page) {
 
     page.leagueInfoLabel->description =
         Label(node.Child("Title").FillX(INSET, 112).Top(2), OVERLINE.In(BRASS).Fitted());
-    page.navigator = PageDots(node.Child("Dots").Right(INSET).Top(6), COMPOSERS + 1);
+    const Builder dots = node.Child("Dots").Right(INSET).Top(1).Size(88, 20);
+    Plate(dots, INK.WithAlpha(0.7f), Engine::Shape::ROUND);
+    page.navigator = PageDots(dots, COMPOSERS + 1);
 
     const Vec2 size = node.GetRectTransform().Size() - Vec2{4, TITLE_HEIGHT};
     const Builder pager = node.Child("Pager").Bottom().Size(size);

@@ -35,7 +35,7 @@ SelectTourLabel& BuildCover(Builder node, SelectTourCoverFlowCellView& cell) {
     const Builder reflection = node.Child("Reflection").Size(COVER, COVER).At(0, -COVER - 6);
     reflection.GetRectTransform().SetLocalScale({1, -1, 1});
     label.reflectionImage = PictureSlot(reflection);
-    label.reflectionImage->SetColor(Color::White().WithAlpha(0.3f));
+    label.reflectionImage->SetColor(Color::White().WithAlpha(0.2f));
     label.reflectionMaskElems = reflection.Add<SoftMaskElements>().WithWholeBranch();
 
     const Builder front = node.Child("Front").Fill();
@@ -89,8 +89,8 @@ void BuildCarousel(Builder node, SelectTourPage& page) {
     CoverFlow(node, *page.selectTourListView, {.itemLength = 320, .sideScale = 0.76f}, &BuildPackCell);
 
     page.sideMask = node.Add<SoftMask>().Over(node, {56, 0});
-    const Builder floor = node.Child("Floor").Fill(0, 0, 0, 16);
-    page.reflectionMask = floor.Add<SoftMask>().Over(floor, {56, 120});
+    const Builder floor = node.Child("Floor").Fill(0, 0, 0, 60);
+    page.reflectionMask = floor.Add<SoftMask>().Over(floor, {56, 72});
 }
 
 void BuildFoot(Builder foot, SelectTourPage& page) {

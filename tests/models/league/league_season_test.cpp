@@ -10,6 +10,7 @@
 #include "net/api/league.h"
 #include "net/http/http_client.h"
 #include "platform/engine/scene/time.h"
+#include "support/models/league_plays.h"
 #include "support/models/league_test.h"
 
 using namespace Program::Model;
@@ -25,18 +26,9 @@ class Season : public LeagueTest {
 protected:
     using SeasonEnd = std::tuple<League::SeasonOffResult, std::optional<int64_t>, int>;
 
-    /// Reports a perfect play of each of the day's composers, past the models, and logs in again to catch up.
+    /// Takes the lead, and logs in again to catch up.
     void PlayEveryComposer() {
-        Answer<Music::UpdateResult>(&Music::UpdateRotationStatus);
-        for (int index = 0; index < 3; ++index) {
-            const auto music = LeagueSchedule::CurrentSchedule()->GetComposerAtIndex(index)->GetRotationMusic();
-            const int64_t chart = music->Item(PatternType::Hard)->Code();
-
-            Api::Http::League::start(chart, {}, {}, [notes = server.NoteCount(chart)](auto&, const auto& session) {
-                Api::Http::League::complete(session->objectId, 0, 0, 0, 0, notes, notes, /*speed=*/1, 0, {});
-            });
-            WaitForReplies();
-        }
+        ReportPerfectLeaguePlays(game, server);
         Reward::Clear();
         LogIn();
     }

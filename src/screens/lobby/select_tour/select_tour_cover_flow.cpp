@@ -24,8 +24,7 @@ public:
         cell_.isOpen_ = pack.labelData.isOpend;
         cell_.selectTourLabel->SetLabel(pack.labelData);
         cell_.packInfo->SetInfo(pack.infoData);
-        cell_.imageStatus->SetVisible(false);
-        cell_.packInfo->SetVisible(false);
+        cell_.Fold();
     }
 
 private:
@@ -33,7 +32,17 @@ private:
 };
 
 void SelectTourCoverFlowCellView::OnFocused(int index) {
-    if (Name() == std::to_string(index)) SetPlayAnimation(isOpen_);
+    if (Name() == std::to_string(index)) {
+        SetPlayAnimation(isOpen_);
+    } else {
+        Fold();
+    }
+}
+
+void SelectTourCoverFlowCellView::Fold() {
+    animation->Stop();
+    imageStatus->SetVisible(false);
+    packInfo->SetVisible(false);
 }
 
 void SelectTourCoverFlowCellView::OnOutOfFocused(int index) {

@@ -28,7 +28,7 @@ public:
     Ref<SelectTourPackInfo> packInfo;
     Ref<SharedStatus> imageStatus;  ///< What the focus clip shows around the cover.
 
-    // Each ignores the index of another cell.
+    /// The index of another cell folds this one at once.
     void OnFocused(int index);
     void OnOutOfFocused(int index);
 
@@ -46,6 +46,7 @@ protected:
 
 private:
     void OnSelectTour();
+    void Fold();
 
     bool isOpen_ = false;
 };
