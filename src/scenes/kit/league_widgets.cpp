@@ -89,7 +89,7 @@ LeagueRankingLabel& LeagueRow(Builder node, bool withOutcome) {
 
 LeagueRankingListView& LeagueRankingList(Builder node, bool withOutcome) {
     auto& list = node.Add<LeagueRankingListView>();
-    VerticalList(node, list, {.cellLength = ROW_HEIGHT, .spacing = 0}, [withOutcome](Builder cell) {
+    VerticalList(node, list, {.cellLength = ROW_HEIGHT, .spacing = 0, .inPager = true}, [withOutcome](Builder cell) {
         if (!withOutcome) {
             cell.Add<LeagueRankingCellView>().label = LeagueRow(cell);
             return;

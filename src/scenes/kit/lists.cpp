@@ -8,6 +8,7 @@
 #include "scenes/kit/widgets.h"
 #include "toolkit/animation/snap_tweener.h"
 #include "toolkit/input/drag_snap.h"
+#include "toolkit/input/routed_scroll_rect.h"
 #include "toolkit/layout/boxes.h"
 #include "views/lists/cover_flow/base_cover_flow_cell_view.h"
 #include "views/lists/cover_flow/base_cover_flow_list_view.h"
@@ -38,7 +39,11 @@ constexpr float WHEEL_FLICK = 72;
 Builder AddScroller(Builder node, Common::BaseListView& view, Axis direction, const ListStyle& style, Recipe cell) {
     const Builder viewport = node.Child("Scroller").Fill();
     viewport.Add<Engine::RectMask>();
-    viewport.Add<ScrollView>();
+    if (style.inPager) {
+        viewport.Add<UI::RoutedScrollRect>();
+    } else {
+        viewport.Add<ScrollView>();
+    }
 
     auto& scroller = viewport.Add<RolvaneUI::RolvaneScroller::Ext::RolvaneScrollerExt>();
     scroller.direction = direction;

@@ -28,6 +28,7 @@ struct ListStyle {
     float cellLength = 72;
     float spacing = 8;
     Engine::Padding padding = {};
+    bool inPager = false;  ///< Hands drags across the list on to whatever holds it.
 };
 
 /// While its rows overflow, it shows a thin scrollbar just outside its right edge.
