@@ -49,8 +49,8 @@ TEST_F(TourPages, FollowThePlayersProgressOnlyWhenRebuilt) {
     EXPECT_EQ(pages->Item(4)->GetMission(1)->operatorType, Operator::Equal);
     EXPECT_EQ(pages->Item(4)->speed, 2);
     EXPECT_EQ(PagesOf(CLASSIC, Master)->Item(0)->GetMission(0)->operatorType, Operator::Less);
-    EXPECT_EQ(pages->Item(5)->GetRewardCount(), 3);
-    EXPECT_TRUE(pages->Item(5)->hasPianoReward);
+    EXPECT_EQ(PagesOf(CLASSIC, Easy)->Item(5)->GetRewardCount(), 3);
+    EXPECT_TRUE(PagesOf(CLASSIC, Easy)->Item(5)->hasPianoReward);
 }
 
 TEST_F(TourPages, ABoughtPackOpensEveryCardButMarksOnlyTheFirstOpenStage) {
