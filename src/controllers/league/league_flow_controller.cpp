@@ -5,6 +5,7 @@
 #include "content/settings/locale.h"
 #include "controllers/league/season_off_flow.h"
 #include "controllers/shop/shop_controller.h"
+#include "controllers/without_top_bar.h"
 #include "core/analytics/analyst.h"
 #include "core/errors/except_handler.h"
 #include "core/observer/observer.h"
@@ -12,7 +13,6 @@
 #include "net/cdn/www_path.h"
 #include "screens/labels/league_tier_object.h"
 #include "screens/reward/reward_popup.h"
-#include "screens/top_bar/top_view.h"
 #include "toolkit/tasks/coroutine_task_manager.h"
 #include "views/overlays/loading_indicator.h"
 
@@ -23,7 +23,6 @@ using namespace Model::Service::Implement;
 using Engine::Action;
 using Engine::Shared;
 using Ext::Async::CancellableSignal;
-using View::Common::TopView;
 using View::Pop::Popup;
 using View::Pop::Content::RewardPopup;
 using Reason = LeagueHelper::ExceptReason;
@@ -44,17 +43,6 @@ bool processedLeague = true;
 void ShowIndicator() {
     processedLeague = false;
     View::LoadingIndicator::On([] { return processedLeague; });
-}
-
-/// Hides the top bar, and gives `next` preceded by its return.
-Action WithoutTopBar(Action next) {
-    if (!TopView::GetShown()) return next;
-
-    TopView::Show(false);
-    return [next] {
-        TopView::Show(true);
-        next();
-    };
 }
 
 void ShowComfortedRewardPopup(const std::string& sender, Action onClosed) {

@@ -4,9 +4,9 @@
 
 #include "account/profile/information.h"
 #include "content/settings/locale.h"
+#include "controllers/without_top_bar.h"
 #include "core/analytics/analyst.h"
 #include "core/app/app.h"
-#include "screens/top_bar/top_view.h"
 #include "screens/tutorial/tutorial_popup.h"
 #include "views/overlays/wait.h"
 
@@ -16,7 +16,6 @@ using namespace Model::Service::Content;
 using Engine::Action;
 using Engine::Ref;
 using Engine::Shared;
-using View::Common::TopView;
 using View::Pop::Popup;
 using View::Pop::Content::TutorialPopup;
 
@@ -59,13 +58,7 @@ void MarkCompleted() {
 }  // namespace
 
 void TutorialController::OpenTutorialPopup(Action onEnd, Action loadedCallback, bool async) {
-    const bool hadTopBar = TopView::GetShown();
-    if (hadTopBar) TopView::Show(false);
-
-    const auto end = [onEnd, hadTopBar] {
-        if (hadTopBar) TopView::Show(true);
-        onEnd();
-    };
+    const Action end = WithoutTopBar(std::move(onEnd));
     const auto open = [end, loadedCallback](const Ref<Popup>& popup) {
         openPopup = popup;
         if (!popup) {

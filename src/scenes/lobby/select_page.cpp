@@ -25,7 +25,7 @@ namespace {
 constexpr float FLOW_HEIGHT = 400;
 constexpr float COVER = 272;
 constexpr float COVER_Y = 44;  ///< Above the carousel's middle.
-constexpr float COVER_CORNER = 20;
+constexpr float COVER_CORNER = 12;
 constexpr float UNFOLD_SECONDS = 0.25f;
 
 SelectTourLabel& BuildCover(Builder node, SelectTourCoverFlowCellView& cell) {
