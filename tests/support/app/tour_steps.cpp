@@ -3,6 +3,7 @@
 #include "flow/ingame/ingame.h"
 #include "flow/tour/tour_play.h"
 #include "platform/runtime/format.h"
+#include "screens/lobby/select_tour/select_tour_page.h"
 
 namespace Testing {
 
@@ -11,7 +12,16 @@ using Program::Presents::TourPlay;
 
 void OpenTour(GameDriver& game) {
     game.Tap("TaskBar/Tour/Card");
-    game.WaitUntilSettled();
+    game.WaitUntilShown("SelectPage/Next");
+    game.Run(500ms);
+
+    // The page may open on a newer pack.
+    const auto& packs = game.Get<Program::View::Content::Lobby::SelectTourPage>("SelectPage");
+    for (int turns = packs.SelectedIndex(); turns > 0; --turns) {
+        game.Drag("SelectPage/Packs", {300, 0}, 200ms, 200ms);
+        game.Run(600ms);
+    }
+
     game.Tap("SelectPage/Next");
     game.WaitFor<TourPlay>();
 }

@@ -8,7 +8,7 @@
 /// "Technical" or "Master".
 namespace Testing {
 
-/// From the lobby's main page to the stages of the pack that its select page opens on.
+/// From the lobby's main page to the stages of the built-in pack.
 void OpenTour(GameDriver& game);
 
 /// On the tour's screen: turns to the stage's card.
