@@ -7,6 +7,7 @@
 #include "core/app/app.h"
 #include "core/observer/observer.h"
 #include "platform/engine/graphics/sprite.h"
+#include "platform/engine/scene/resources.h"
 
 namespace Program::Presents::Helper {
 
@@ -123,8 +124,7 @@ bool AccountResourceController::IsOpened() {
 }
 
 Engine::Shared<Engine::Texture> AccountResourceController::GetDefaultPicture() {
-    const Picture picture = Engine::Sprite::Load("Texture/DefaultTexture");
-    return picture ? picture->GetTexture() : nullptr;
+    return Engine::Texture::ReadFile(Engine::Resources::Folder() / "Texture/DefaultTexture.png");
 }
 
 const AccountResourceController::SelectedPianoResource& AccountResourceController::GetSelectedPianoResources() {

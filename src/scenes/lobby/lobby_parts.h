@@ -22,6 +22,7 @@ View::Content::Lobby::SelectTourPage& BuildSelectTourPage(Engine::Builder page);
 
 void BuildTutorialPopup(Engine::Builder root);
 void BuildNewsPagesPopup(Engine::Builder root);
+void BuildLinkedPicturePopup(Engine::Builder root);
 void BuildLeagueResultPopup(Engine::Builder root);
 void BuildLeagueTotalRankUpPopup(Engine::Builder root);
 void BuildLeagueTierChangePopup(Engine::Builder root);

@@ -111,6 +111,7 @@ void RegisterLobbyScenes() {
     Engine::Scenes::Register("Lobby", &BuildLobby);
     RegisterPopup("Content/TutorialPopup", &BuildTutorialPopup);
     RegisterPopup("Content/LinkableImageListPopup", &BuildNewsPagesPopup);
+    RegisterPopup("Content/LinkableImagePopup", &BuildLinkedPicturePopup);
     RegisterPopup("Content/LeagueResultPopup", &BuildLeagueResultPopup);
     RegisterPopup("Content/LeagueTotalRankUpPopup", &BuildLeagueTotalRankUpPopup);
     RegisterPopup("Content/LeagueTierChangePopup", &BuildLeagueTierChangePopup);

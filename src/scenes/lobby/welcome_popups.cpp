@@ -4,6 +4,7 @@
 #include "scenes/kit/widgets.h"
 #include "scenes/lobby/lobby_parts.h"
 #include "screens/news/linkable_image_list_popup.h"
+#include "screens/news/linkable_image_popup.h"
 #include "screens/tutorial/tutorial_popup.h"
 #include "views/lists/menus/selective_navigator.h"
 
@@ -12,6 +13,7 @@ namespace Program {
 using namespace Kit;
 using Ext::Quelt3D::UI::IndexedText;
 using View::Pop::Content::LinkableImageListPopup;
+using View::Pop::Content::LinkableImagePopup;
 using View::Pop::Content::TutorialPopup;
 
 namespace {
@@ -30,6 +32,18 @@ TutorialPopup::Texts BuildLesson(Builder page, const Lesson& lesson) {
         Label(page.Child("Lead").FillX().Top(274), CAPTION.Centred().Fitted()),
         Label(page.Child("Advice").FillX().Top(300).Height(60), BODY.Sized(20).Centred().Wrapped().Fitted()),
     };
+}
+
+/// A picture that is all one link. Gives the cross at its corner.
+template <class PicturePopup>
+ButtonParts BuildLinkedPicture(Builder root, PicturePopup& popup) {
+    popup.forceBlind = true;
+    const Builder panel = PopupPanel(root, popup, {824, 474});
+
+    Icon(panel.Child("Blank").Size(72, 72), "note", LINE);
+    popup.fullImage = PictureSlot(panel.Child("Picture").Fill(12));
+    popup.linkButton = Pressable(panel.Child("Link").Fill(12), 0);
+    return IconButton(Pill(panel.Child("BtnX").Right(-20).Top(-20).Size(TOUCH, TOUCH)), "close", IVORY);
 }
 
 }  // namespace
@@ -69,13 +83,12 @@ void BuildTutorialPopup(Builder root) {
 
 void BuildNewsPagesPopup(Builder root) {
     auto& popup = root.Add<LinkableImageListPopup>();
-    popup.forceBlind = true;
-    const Builder panel = PopupPanel(root, popup, {824, 474});
+    popup.buttonX = BuildLinkedPicture(root, popup);
+}
 
-    Icon(panel.Child("Blank").Size(72, 72), "note", LINE);
-    popup.fullImage = PictureSlot(panel.Child("Picture").Fill(12));
-    popup.linkButton = Pressable(panel.Child("Link").Fill(12), 0);
-    popup.buttonX = IconButton(Pill(panel.Child("BtnX").Right(-20).Top(-20).Size(TOUCH, TOUCH)), "close", IVORY);
+void BuildLinkedPicturePopup(Builder root) {
+    auto& popup = root.Add<LinkableImagePopup>();
+    AsClose(BuildLinkedPicture(root, popup), popup);
 }
 
 }  // namespace Program

@@ -124,6 +124,25 @@ TEST_F(StartUp, ANewUserWhoseCreationIsAnsweredOnlyAtTheRetryGoesOn) {
     EXPECT_EQ(Account::Nickname(), "Clara");
 }
 
+TEST_F(StartUp, ASocialSignInMayBeCancelledOrFailAndThenLeadsToANewPianist) {
+    game.Launch();
+    game.WaitForPopup("LoginPopup");
+    game.Tap("LoginPopup/BtnFacebook");
+    game.Tap("Cancel");
+
+    game.Tap("LoginPopup/BtnFacebook");
+    game.Tap("Fail");
+    game.Tap("NetworkPopup2Btn/BtnOk");
+    game.Tap("Approve");
+    game.ChooseNickname("Fanny");
+    game.Tap("TermsPopup2Btn/BtnOk");
+    game.ReachLobby();
+
+    game.Relaunch();
+    EXPECT_EQ(Account::Nickname(), "Fanny");
+    EXPECT_EQ(Account::AuthProvider(), Account::AuthProviderType::Facebook);
+}
+
 TEST_F(StartUp, AGuestWhomTheServerDoesNotKnowIsOfferedTheSignInChoice) {
     game.RememberGuest({"nobody", "nothing"});
     game.Launch();
@@ -155,6 +174,7 @@ TEST_F(StartUp, WithoutAServerTheGameSaysSoAndStartsAgain) {
     game.WaitForPopup("NetworkPopup1Btn");
     game.Shoot("start_no_server");
     EXPECT_EQ(game.TextOf("NetworkPopup1Btn/Message"), "The server could not be reached.");
+    EXPECT_EQ(game.Log().Take("WWWMUX:UNHANDLED_TARGET"), 1);
 
     RecoverBy("NetworkPopup1Btn/BtnOk");
 }
@@ -178,6 +198,7 @@ TEST_F(StartUp, AFailedDownloadIsRetried) {
     game.Shoot("start_download_failed");
     EXPECT_EQ(game.TextOf("NetworkPopup2Btn/Message"), "The game's content could not be downloaded.");
     EXPECT_TRUE(AppImpl::EnableAutoReset());
+    EXPECT_GT(game.Log().Take("WWWMUX:UNHANDLED_TARGET"), 0);
 
     RecoverBy("NetworkPopup2Btn/BtnOk");
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/animation/clip_player.h"
+#include "platform/engine/graphics/image.h"
 #include "platform/runtime/format.h"
 #include "screens/loading/loading_view.h"
+#include "screens/news/linkable_image_popup.h"
 #include "screens/ranking/league/league_ranking_view_data.h"
 #include "screens/title/entry_view.h"
 #include "screens/title/login_popup.h"
@@ -61,6 +63,22 @@ TEST(TitleView, ShowsWholePercentsAndThenTheThreeWaysIn) {
         stage.Tap("LoginPopup/BtnApple");
         EXPECT_EQ(chosen, "apple");
     }
+}
+
+TEST(LinkableImagePopup, ReportsItsLinkOnceHoweverOftenItWasOpened) {
+    using Pop::Content::LinkableImagePopup;
+    Stage stage;
+    const auto params = MakeShared<LinkableImagePopup::Params>();
+    params->sprite = Engine::Sprite::Load("Pictures/title/piano");
+    auto& popup = stage.Open<LinkableImagePopup>("Content/LinkableImagePopup", params);
+    popup.Open(params);
+
+    int links = 0;
+    popup.BindEvent(LinkableImagePopup::Event::Link, [&](int, const Value&) { ++links; });
+    stage.Shoot("linkable_image");
+    stage.Tap("LinkableImagePopup/Link");
+    EXPECT_EQ(links, 1);
+    EXPECT_EQ(popup.fullImage->GetSprite(), params->sprite);
 }
 
 TEST(LoadingView, AFadeOutTakesOverFromAFadeIn) {
