@@ -89,8 +89,10 @@ void BuildPiece(Builder node, TourCellView& card) {
     View::Common::ComposerInfo& info = *card.composerInfo;
     info.composerName = Kit::Label(node.Child("Name").FillX().Top(), Kit::OVERLINE.Fitted());
     info.title = Kit::Label(node.Child("Title").FillX().Top(20).Height(64), Kit::DISPLAY.Sized(48).Fitted(0.6f));
-    info.difficult = Kit::DifficultyPill(node.Child("Difficulty").Left().Top(90));
-    card.stars = Kit::StarRow(node.Child("Stars").Left(168).Top(90), 28);
+
+    const Builder grade = Kit::Row(node.Child("Grade").FillX().Top(90).Height(28), 20, 0);
+    info.difficult = Kit::DifficultyPill(grade.Child("Difficulty"));
+    card.stars = Kit::StarRow(grade.Child("Stars"), 28);
     Kit::Divider(node.Child("Divider").FillX().Top(138));
 }
 

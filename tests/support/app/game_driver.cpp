@@ -141,7 +141,8 @@ void GameDriver::DismissNotice() {
 Present& GameDriver::WaitForPresent(Core::PresentType present, Duration limit) {
     const auto isOpen = [present] {
         RefuseErrorPopup();
-        return !IsBusy() && Present::CurrentPresentType() == present;
+        const bool isInView = Present::IsShown() || Popup::OpenCount() > 0;
+        return !IsBusy() && Present::CurrentPresentType() == present && isInView;
     };
     WaitUntil(isOpen, limit, present.Name());
     return *Present::CurrentPresent();
