@@ -62,8 +62,8 @@ void Ingame::OnPreloading() {
         Game::Mode() == GameModeType::LeaguePlay ? PlayHelper::ShowLeagueIngameLoading()
                                                  : PlayHelper::ShowGenericLoading();
         TakeStage();
-    } catch (const std::exception& error) {
-        PlayPhases::ReportFailure(error);
+    } catch (const std::exception&) {
+        PlayPhases::ReportFailure();
         throw;
     }
     PlayPhases::StartLoading({this, &Ingame::Load});

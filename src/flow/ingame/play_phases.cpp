@@ -1,5 +1,6 @@
 #include "flow/ingame/play_phases.h"
 
+#include "content/settings/locale.h"
 #include "core/errors/except_handler.h"
 #include "core/present/present.h"
 #include "foundation/async/cancellable_signal.h"
@@ -19,6 +20,8 @@ using Engine::Routine;
 using Ext::Async::CancellableSignal;
 
 namespace {
+
+constexpr int64_t LOAD_FAILED_TEXT = 90200003;
 
 constexpr float UNCOVER_SECONDS = 0.25f;
 constexpr float SETTLE_SECONDS = 0.1f;
@@ -47,7 +50,7 @@ Routine Supervise(PlayHelper::Signal signal, Routine loading) {
         while (!CancellableSignal::IsCancelled(signal) && Advance(calls)) co_yield NextFrame{};
     } catch (const std::exception& error) {
         Engine::Log::Exception(error);
-        ReportFailure(error);
+        ReportFailure();
     }
 }
 
@@ -65,8 +68,9 @@ void StartLoading(Loading loading) {
     View::Fade::IsActive() ? View::Fade::In(UNCOVER_SECONDS, start) : start();
 }
 
-void ReportFailure(const std::exception& error) {
-    Model::Service::Implement::ExceptHandler::NetworkExceptWithCritical(error.what());
+void ReportFailure() {
+    using namespace Model::Service;
+    Implement::ExceptHandler::CriticalExcept(Content::Locale::Get(LOAD_FAILED_TEXT, "The piece could not be loaded."));
 }
 
 void BeginLoading() {

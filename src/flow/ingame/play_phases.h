@@ -23,8 +23,8 @@ using Loading = Engine::Delegate<Engine::Routine(PlayHelper::Signal)>;
 /// next frame or for a routine. What it throws is shown as an error, which restarts the game.
 void StartLoading(Loading loading);
 
-/// Shows the error of a play that cannot be loaded.
-void ReportFailure(const std::exception& error);
+/// Tells the player that the play cannot be loaded. The answer restarts the game.
+void ReportFailure();
 
 /// Switches the network off and starts the progress.
 void BeginLoading();

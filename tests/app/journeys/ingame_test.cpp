@@ -1,0 +1,166 @@
+#include <fstream>
+
+#include "content/game/game_result.h"
+#include "content/music/music.h"
+#include "core/app/app.h"
+#include "core/app/app_impl.h"
+#include "flow/ingame/play_helper.h"
+#include "flow/tour/tour_play.h"
+#include "net/cdn/www_path.h"
+#include "platform/engine/input/input.h"
+#include "play/hud/game_mission.h"
+#include "play/recorder/game_recorder.h"
+#include "support/app/journey.h"
+#include "support/app/play_steps.h"
+#include "support/app/tour_steps.h"
+
+namespace Testing {
+namespace {
+
+using namespace Program::Model::Service;
+
+using Content::Game;
+using Program::Presents::TourPlay;
+using Program::View::Content::Ingame::Play::Judgement;
+
+/// Its mission is a combo.
+constexpr int MISSION_STAGE = 2;
+
+class InGame : public Journey {
+protected:
+    /// As a player who has cleared the stages before it.
+    void StartStage(int stage) {
+        OpenDetailPage(stage);
+        StartFromDetailPage(game);
+    }
+
+    void OpenDetailPage(int stage) {
+        game.StartAsReturningPlayer([&] {
+            server.SetGold(1000);
+            for (int earlier = 1; earlier < stage; ++earlier) server.ClearStage(earlier);
+        });
+        OpenTourStage(game, stage);
+    }
+
+    static float ChartTime() { return CurrentPlayer().CurrentSeconds(); }
+    static uint32_t Misses() { return CurrentPlayer().GetGameRecorder()->GetTotalJudgementCount(Judgement::Miss); }
+
+    void StayAway(Driver::Duration time) {
+        App::Suspend();
+        game.StepBy(time);
+        App::Resume();
+        game.Step(2);
+    }
+
+    void ExpectMenusRestored() {
+        EXPECT_TRUE(App::UpdateNetwork());
+        EXPECT_TRUE(Implement::AppImpl::EnableInput());
+        EXPECT_FALSE(Engine::Input::MultiTouch());
+        EXPECT_EQ(Game::Shield(), 0);
+    }
+};
+
+TEST_F(InGame, PausesReturnToOnePlaceUntilItIsPassedAndLeavingKeepsTheStageUncleared) {
+    StartStage(1);
+    WaitForPlayState(game, PlayState::Playing);
+    game.Run(1s);
+    game.Screenshot("journey_play_intro");
+
+    PlayChartUntil(game, 10s);
+    game.Screenshot("journey_play");
+    PausePlay(game);
+    game.Screenshot("journey_play_pause");
+    const float anchor = ChartTime();
+    EXPECT_LT(anchor, 7.2f);
+
+    game.Tap("PauseMenu/Continue");
+    PlayChartUntil(game, 8s);
+    game.Back();
+    EXPECT_TRUE(IsInPlayState(PlayState::Paused));
+    EXPECT_NEAR(ChartTime(), anchor, 0.02f);
+
+    game.Back();
+    PlayChartUntil(game, 14s);
+    PausePlay(game);
+    EXPECT_GT(ChartTime(), anchor + 2);
+    EXPECT_EQ(Misses(), 0u);
+
+    game.Tap("PauseMenu/Leave");
+    game.WaitFor<TourPlay>();
+    ExpectMenusRestored();
+    EXPECT_FALSE(server.HasCleared(1));
+}
+
+TEST_F(InGame, TimeInTheBackgroundNeverMovesTheChart) {
+    StartStage(1);
+    WaitForPlayState(game, PlayState::Playing);
+    StayAway(60s);
+    EXPECT_TRUE(IsInPlayState(PlayState::Playing)) << "the intro goes on without a menu";
+
+    PlayChartUntil(game, 1s);
+    StayAway(60s);
+    game.Run(500ms);
+    game.Tap("PauseMenu/Continue");
+    game.Run(1s);
+    ASSERT_TRUE(IsInPlayState(PlayState::Continue)) << "two of the three seconds lie before the chart";
+
+    StayAway(60s);
+    ASSERT_TRUE(IsInPlayState(PlayState::Paused));
+    game.Run(500ms);
+    game.Tap("PauseMenu/Continue");
+    WaitForChart(game);
+    EXPECT_LT(ChartTime(), 0.1f);
+    EXPECT_EQ(Misses(), 0u);
+}
+
+TEST_F(InGame, AGameOverLeadsBackToTheTourWithoutAReport) {
+    StartStage(1);
+    LosePlay(game);
+    game.Run(2s);
+    game.Screenshot("journey_play_gameover");
+
+    game.Tap("Gameover/Next");
+    game.WaitFor<TourPlay>();
+    ExpectMenusRestored();
+    EXPECT_FALSE(Game::StageResult());
+    EXPECT_FALSE(server.HasCleared(1));
+}
+
+TEST_F(InGame, ChosenItemsShieldThePlayAndAreForgottenAfterIt) {
+    OpenDetailPage(1);
+    game.Tap("Item0");
+    game.Tap("Item1");
+    StartFromDetailPage(game);
+
+    WaitForChart(game);
+    EXPECT_EQ(CurrentPlayer().Shield(), 3u);
+    EXPECT_EQ(Game::IncreaseEnergy(), 20);
+
+    PausePlay(game);
+    game.Tap("PauseMenu/Leave");
+    game.WaitFor<TourPlay>();
+    ExpectMenusRestored();
+    EXPECT_FALSE(Program::Presents::Helper::PlayHelper::GetItem(1));
+}
+
+TEST_F(InGame, ADamagedChartIsAnErrorThatRestartsTheGame) {
+    OpenDetailPage(MISSION_STAGE);
+    const std::string uri =
+        Content::Music::GetPatternAtMusicCode(102, Content::PatternType::Easy)->Path()->FileInstalledUri();
+    const size_t pathStart = uri.find(game.DataFolder().string());
+    ASSERT_NE(pathStart, std::string::npos) << "not a downloaded file: " << uri;
+    std::ofstream(uri.substr(pathStart)) << "no chart";
+
+    game.Tap("Detail/Play");
+    game.WaitForPopup("SystemPopup1Btn");
+    game.Shoot("journey_play_load_failed");
+    EXPECT_TRUE(game.Log().Take("PLAYHELPER:CHART_DAMAGED"));
+
+    game.Tap("SystemPopup1Btn/BtnOk");
+    game.WaitForRestart();
+    game.ReachLobby();
+    ExpectMenusRestored();
+}
+
+}  // namespace
+}  // namespace Testing
