@@ -1,5 +1,7 @@
 #include "flow/convert_helper.h"
 
+#include "content/music/music_pattern.h"
+
 namespace Program::Presents::Helper {
 
 ConvertHelper::DiffType ConvertHelper::ToDiffType(PatternType patternType) {
@@ -54,6 +56,10 @@ View::Common::PianoObject::State ConvertHelper::ToPianoObjectState(PianoGradeTyp
         case PianoGradeType::Tier3: return State::Tier3;
         default: return State::Tier1;
     }
+}
+
+View::Common::DifficultLabel::Data ConvertHelper::ToDifficultData(const Model::Service::Content::MusicPattern& pattern) {
+    return {ToDiffType(pattern.Type()), static_cast<uint32_t>(std::max(0, pattern.Difficult())), pattern.UnknownDifficult()};
 }
 
 }  // namespace Program::Presents::Helper

@@ -8,6 +8,10 @@
 #include "screens/labels/piano_object.h"
 #include "screens/labels/reward_object.h"
 
+namespace Program::Model::Service::Content {
+class MusicPattern;
+}
+
 namespace Program::Presents::Helper {
 
 /// Translates between the models' enumerations and the views'. A value without a counterpart gives Easy, the ticket's
@@ -21,6 +25,7 @@ public:
     using Icon = View::Common::RewardObject::Icon;
 
     static DiffType ToDiffType(PatternType patternType);
+    static View::Common::DifficultLabel::Data ToDifficultData(const Model::Service::Content::MusicPattern& pattern);
     static int ToDiffStep(PatternType patternType) { return static_cast<int>(ToDiffType(patternType)); }
     static PatternType ToPatternType(DiffType diffLabelType);
     static PatternType ToPatternType(int diffStep) { return ToPatternType(static_cast<DiffType>(diffStep)); }

@@ -8,6 +8,9 @@
 #include "scenes/system/first_scene.h"
 #include "scenes/title/title_scenes.h"
 #include "scenes/tour/tour_scene.h"
+#include "scenes/composer_stat/composer_stat_popups.h"
+#include "scenes/result/result_scene.h"
+#include "scenes/result/rank_up_template.h"
 
 namespace Program {
 
@@ -18,6 +21,9 @@ void RegisterScenes() {
     RegisterLobbyScenes();
     RegisterTitleScenes();
     RegisterPlayScenes();
+    RegisterResultScene();
+    RegisterRankUpPopup();
+    RegisterComposerStatPopups();
     RegisterTourScene();
     RegisterDetailPagePopup();
 }

@@ -210,10 +210,9 @@ void DetailPage::UpdateYourPianoSkin() {
 void DetailPage::FillSubject() {
     popParam_->subject = {};
     if (const Controller::Pattern& pattern = choice_.pattern) {
-        const auto level = static_cast<uint32_t>(std::max(0, pattern->Difficult()));
         popParam_->subject = {pattern->GetMusic()->ComposerName(),
                               pattern->GetMusic()->Title(),
-                              {{ConvertHelper::ToDiffType(pattern->Type()), level, pattern->UnknownDifficult()}}};
+                              ConvertHelper::ToDifficultData(*pattern)};
     }
 }
 

@@ -7,6 +7,7 @@
 #include "flow/tour/tour_play.h"
 #include "play/views/pause_menu_view.h"
 #include "views/overlays/fade.h"
+#include "flow/result/result.h"
 
 namespace Program::Presents {
 
@@ -77,7 +78,9 @@ void Ingame::ReleasePlay(OutSituation situation) {
 }
 
 Ingame::NextLevel Ingame::GetNextLevel(OutSituation situation) {
-    if (situation != OutSituation::Result && Game::Mode() == GameModeType::TourPlay) {
+    if (situation == OutSituation::Result) return {PresentType::Of<Result>()};
+
+    if (Game::Mode() == GameModeType::TourPlay) {
         const auto package = Tour::GetPackageAtMusicCode(Game::MusicCode());
         return {PresentType::Of<TourPlay>(),
                 TourPlay::OpenOptions{.packId = package ? package->Code() : 0, .lastTourCode = Game::TourCode()}};

@@ -9,6 +9,7 @@
 #include "flow/ingame/loaded_play.h"
 #include "flow/ingame/play_mission.h"
 #include "views/overlays/loading_indicator.h"
+#include "flow/result/result.h"
 
 namespace Program::Presents {
 
@@ -85,7 +86,7 @@ void Ingame::MakeResult() {
 void Ingame::SendComplete(Action done) {
     // The indicator outlives this present: it stays until the result screen has loaded.
     const auto isAnswered = Engine::MakeShared<bool>(false);
-    View::LoadingIndicator::On([isAnswered] { return *isAnswered; });
+    View::LoadingIndicator::On([isAnswered] { return *isAnswered && Result::LoadDone(); });
 
     SendCompleteSingleGame(false, [isAnswered, done, stage = stage_] {
         *isAnswered = true;

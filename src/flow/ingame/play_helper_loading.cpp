@@ -87,9 +87,7 @@ void PlayHelper::SetComposerInfo(View::Common::ComposerInfo& card, const Compose
     card.SetPicture(extra.composerSprite ? extra.composerSprite->GetSprite() : nullptr);
     card.SetComposerName(composer.Name());
     card.SetTitle(music.Title());
-    card.SetDifficult(View::Common::DifficultLabel::Data{ConvertHelper::ToDiffType(pattern.Type()),
-                                                         static_cast<uint32_t>(std::max(pattern.Difficult(), 0)),
-                                                         pattern.UnknownDifficult()});
+    card.SetDifficult(ConvertHelper::ToDifficultData(pattern));
 }
 
 }  // namespace Program::Presents::Helper

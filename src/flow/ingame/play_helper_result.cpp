@@ -9,6 +9,7 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/random.h"
 #include "play/recorder/game_recorder.h"
+#include "controllers/result/exp_controller.h"
 
 namespace Program::Presents::Helper {
 
@@ -129,7 +130,7 @@ void PlayHelper::PreloadResultAssets(const Shared<Stage>& stage, Engine::Action 
         return done();
     }
 
-    done();
+    ExpController::Open(Game::StageExpResult(), composer, Model::Service::Content::Account::GetMyComposerStatus(), done);
 }
 
 }  // namespace Program::Presents::Helper

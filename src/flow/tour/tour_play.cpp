@@ -24,6 +24,7 @@
 #include "views/background/background_animate_image.h"
 #include "views/overlays/fade.h"
 #include "views/popups/view_helper.h"
+#include "controllers/composer_stat/composer_stat_detail_controller.h"
 
 namespace Program::Presents {
 
@@ -134,6 +135,7 @@ void TourPlay::OnOpen(const Value& openArg) {
 }
 
 void TourPlay::OnClose(Core::PresentType nextPresent) {
+    Helper::ComposerStatDetailController::Close();
     PlayDetailPageController::Close();
     Observer::Remove<bool>(SUBSCRIBING, {this, &TourPlay::OnSubscribing});
     Observer::Remove<std::string>(PURCHASED, {this, &TourPlay::OnPurchased});
@@ -179,12 +181,16 @@ void TourPlay::BindViewEvents() {
     });
     bind(Event::SelectStage, [this](const Value& index) { OnSelectStage(index.As<int>()); });
     bind(Event::SelectProgress, [this](const Value& index) { SetFocus(index.As<int>()); });
+    bind(Event::ComposerStat, [this](const Value& index) {
+        Helper::ComposerStatDetailController::Show(Stages().GetAtIndex(index.As<int>())->GetComposer());
+    });
     bind(Event::MoveLeft, [moveBy](const Value&) { moveBy(-1); });
     bind(Event::MoveRight, [moveBy](const Value&) { moveBy(1); });
     page.tourScrollView->onBeginToScroll = {this, &TourPlay::OnChangeStageCompleted};
 }
 
 void TourPlay::OpenControllers() {
+    Helper::ComposerStatDetailController::Open({this, [this] { composerStatLoaded_ = true; }});
     PlayDetailPageController::SetItemClickListener({this, &TourPlay::OnClickItem});
     PlayDetailPageController::SetNextClickListener({this, &TourPlay::SetStateGameStart});
     PlayDetailPageController::Open(PlayDetailPageController::Situation::Tour,
@@ -220,7 +226,7 @@ void TourPlay::SetStateLoadRankingPage(Action next) {
 void TourPlay::SetStateLoadMainPage() {
     SetState(State::LoadMainPage);
     AddStateTask([this] {
-        if (detailPageLoaded_) OpenFirstPage();
+        if (composerStatLoaded_ && detailPageLoaded_) OpenFirstPage();
     });
 }
 

@@ -78,6 +78,7 @@ private:
     Engine::Shared<Model::Service::Content::TourPackage> package_;
     std::array<PageDatas, static_cast<size_t>(Category::MaxNum)> viewDatas_;
     OpenOptions openOptions_;
+    bool composerStatLoaded_ = false;
     bool detailPageLoaded_ = false;
     bool isRevealed_ = false;  ///< The count of Present::Hide that the opening took has been given back.
 };

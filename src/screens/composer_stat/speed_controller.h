@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/animation/interpolator.h"
+#include "toolkit/components/managed_component.h"
 #include "views/widgets/widget_parts.h"
 
 namespace Program::View::Content::ComposerStat {
