@@ -58,8 +58,10 @@ View::Common::PianoObject::State ConvertHelper::ToPianoObjectState(PianoGradeTyp
     }
 }
 
-View::Common::DifficultLabel::Data ConvertHelper::ToDifficultData(const Model::Service::Content::MusicPattern& pattern) {
-    return {ToDiffType(pattern.Type()), static_cast<uint32_t>(std::max(0, pattern.Difficult())), pattern.UnknownDifficult()};
+View::Common::DifficultLabel::Data ConvertHelper::ToDifficultData(
+    const Model::Service::Content::MusicPattern& pattern) {
+    return {ToDiffType(pattern.Type()), static_cast<uint32_t>(std::max(0, pattern.Difficult())),
+            pattern.UnknownDifficult()};
 }
 
 }  // namespace Program::Presents::Helper

@@ -1,16 +1,16 @@
 #include "scenes/scenes.h"
 
+#include "scenes/composer_stat/composer_stat_popups.h"
 #include "scenes/detail/detail_page_popup.h"
 #include "scenes/lobby/lobby_scenes.h"
 #include "scenes/play/play_scenes.h"
 #include "scenes/popups/notice_popups.h"
 #include "scenes/popups/priced_popups.h"
+#include "scenes/result/rank_up_template.h"
+#include "scenes/result/result_scene.h"
 #include "scenes/system/first_scene.h"
 #include "scenes/title/title_scenes.h"
 #include "scenes/tour/tour_scene.h"
-#include "scenes/composer_stat/composer_stat_popups.h"
-#include "scenes/result/result_scene.h"
-#include "scenes/result/rank_up_template.h"
 
 namespace Program {
 

@@ -210,8 +210,7 @@ void DetailPage::UpdateYourPianoSkin() {
 void DetailPage::FillSubject() {
     popParam_->subject = {};
     if (const Controller::Pattern& pattern = choice_.pattern) {
-        popParam_->subject = {pattern->GetMusic()->ComposerName(),
-                              pattern->GetMusic()->Title(),
+        popParam_->subject = {pattern->GetMusic()->ComposerName(), pattern->GetMusic()->Title(),
                               ConvertHelper::ToDifficultData(*pattern)};
     }
 }

@@ -121,7 +121,8 @@ void RankUpController::Close() {
     if (const Ref<RankUpPopup> view = std::exchange(state, {}).view) view->Release();
 }
 
-bool RankUpController::ShowMusicRanking(const Change& change, Shared<Engine::Sprite> largeComposer, Action endCallback) {
+bool RankUpController::ShowMusicRanking(const Change& change, Shared<Engine::Sprite> largeComposer,
+                                        Action endCallback) {
     const auto refresh = [&](RankUpPopup::Params& p) {
         const MusicPattern& pattern = *change.next->GetPattern();
         p.state = RankUpPopup::State::Music;
@@ -182,7 +183,8 @@ bool RankUpController::IsShown() {
     return state.isShown;
 }
 
-void RankUpController::OpenLeagueTotalRankUp(const LeaguePtr& league, int prevIndex, int newIndex, Action doneCallback) {
+void RankUpController::OpenLeagueTotalRankUp(const LeaguePtr& league, int prevIndex, int newIndex,
+                                             Action doneCallback) {
     if (prevIndex == newIndex) return doneCallback();
 
     Popup::Open("Content/LeagueTotalRankUpPopup", GetTotalParam(league, prevIndex, newIndex),

@@ -39,7 +39,8 @@ public:
     static bool IsShown();
 
     /// Needs no Open. The indexes are places in the group's total list, from 0.
-    static void OpenLeagueTotalRankUp(const LeaguePtr& league, int prevIndex, int newIndex, Engine::Action doneCallback);
+    static void OpenLeagueTotalRankUp(const LeaguePtr& league, int prevIndex, int newIndex,
+                                      Engine::Action doneCallback);
     static Engine::Shared<LeaguePopup::Params> GetTotalParam(const LeaguePtr& league, int prevIndex, int newIndex);
 
 private:

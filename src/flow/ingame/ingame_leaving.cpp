@@ -4,10 +4,10 @@
 #include "core/app/app_impl.h"
 #include "flow/ingame/ingame.h"
 #include "flow/ingame/play_phases.h"
+#include "flow/result/result.h"
 #include "flow/tour/tour_play.h"
 #include "play/views/pause_menu_view.h"
 #include "views/overlays/fade.h"
-#include "flow/result/result.h"
 
 namespace Program::Presents {
 

@@ -8,8 +8,8 @@
 #include "flow/ingame/ingame.h"
 #include "flow/ingame/loaded_play.h"
 #include "flow/ingame/play_mission.h"
-#include "views/overlays/loading_indicator.h"
 #include "flow/result/result.h"
+#include "views/overlays/loading_indicator.h"
 
 namespace Program::Presents {
 

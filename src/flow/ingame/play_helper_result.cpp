@@ -3,13 +3,13 @@
 #include "content/game/game_result.h"
 #include "content/music/music.h"
 #include "content/stage/stage.h"
+#include "controllers/result/exp_controller.h"
 #include "flow/ingame/chart_file.h"
 #include "flow/ingame/on_exit.h"
 #include "flow/ingame/play_helper.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/random.h"
 #include "play/recorder/game_recorder.h"
-#include "controllers/result/exp_controller.h"
 
 namespace Program::Presents::Helper {
 
@@ -130,7 +130,8 @@ void PlayHelper::PreloadResultAssets(const Shared<Stage>& stage, Engine::Action 
         return done();
     }
 
-    ExpController::Open(Game::StageExpResult(), composer, Model::Service::Content::Account::GetMyComposerStatus(), done);
+    ExpController::Open(Game::StageExpResult(), composer, Model::Service::Content::Account::GetMyComposerStatus(),
+                        done);
 }
 
 }  // namespace Program::Presents::Helper

@@ -55,7 +55,8 @@ Engine::Routine FadeOutAndCloseAudio(Shared<CancellableSignal> signal, float sec
 
 void UnloadComposers(const Stage& stage) {
     for (int step = 0; step < stage.StepCount(); ++step) {
-        if (const auto composer = stage.GetMusic(step)->GetComposer()) CdnLoader::UnloadSpecificComposer(composer->Code());
+        if (const auto composer = stage.GetMusic(step)->GetComposer())
+            CdnLoader::UnloadSpecificComposer(composer->Code());
     }
 }
 

@@ -42,7 +42,8 @@ Shared<NoticePopup::Params> SaveAccountPrompt() {
     const auto p = Engine::MakeShared<NoticePopup::Params>();
     p->backBtnLock = true;
     p->title = Locale::Get(SAVE_ACCOUNT_TITLE, "SAVE YOUR ACCOUNT");
-    p->message = Locale::Get(SAVE_ACCOUNT_MESSAGE, "FB 를 통한 정회원 전환을 하지 않으면 계정이 소실되었을 때 복구가 불가능합니다.");
+    p->message = Locale::Get(SAVE_ACCOUNT_MESSAGE,
+                             "FB 를 통한 정회원 전환을 하지 않으면 계정이 소실되었을 때 복구가 불가능합니다.");
     p->btnOkText = Locale::Get(SAVE_ACCOUNT_OK, "LOGIN TO FACEBOOK");
     p->btnCancelText = Locale::Get(SAVE_ACCOUNT_CANCEL, "NO THANKS");
     return p;
@@ -58,8 +59,9 @@ TourPlay::OpenOptions TourOptions() {
 
     const bool isMasterNext =
         pack->EasyTours()->IsAllCleared() && pack->NormalTours()->IsAllCleared() && pack->HardTours()->IsAllCleared();
-    return {.packId = pack->Code(),
-            .selectedCategory = isMasterNext ? TourPlay::Category::Master : TourPlay::ToCategory(Game::GetPatternType())};
+    return {
+        .packId = pack->Code(),
+        .selectedCategory = isMasterNext ? TourPlay::Category::Master : TourPlay::ToCategory(Game::GetPatternType())};
 }
 
 }  // namespace

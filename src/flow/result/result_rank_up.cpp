@@ -59,8 +59,8 @@ void OpenMusicRankUp(const MusicPattern& pattern, int64_t packId, const Action& 
 }
 
 void OpenTotalRankUp(const MusicPattern& pattern, int64_t packId, const Action& next) {
-    const auto onLoaded = [code = pattern.Code(), next, previous = Game::GetRankingGroup()](PatternType type,
-                                                                                            const Result::Group& group) {
+    const auto onLoaded = [code = pattern.Code(), next, previous = Game::GetRankingGroup()](
+                              PatternType type, const Result::Group& group) {
         Game::SetRankingGroup(group);
         RankingCache::RemoveByMusic(code, type, [=](bool) { ShowRankUp(previous, group, next); });
     };

@@ -8,6 +8,7 @@
 #include "content/session/tour_game.h"
 #include "content/settings/locale.h"
 #include "controllers/busy.h"
+#include "controllers/composer_stat/composer_stat_detail_controller.h"
 #include "controllers/detail/play_detail_page_controller.h"
 #include "controllers/ranking/ranking_helper.h"
 #include "controllers/tour_pass/tour_pass_controller.h"
@@ -24,7 +25,6 @@
 #include "views/background/background_animate_image.h"
 #include "views/overlays/fade.h"
 #include "views/popups/view_helper.h"
-#include "controllers/composer_stat/composer_stat_detail_controller.h"
 
 namespace Program::Presents {
 

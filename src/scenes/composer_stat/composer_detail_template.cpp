@@ -42,7 +42,8 @@ ComposerInformationList& BuildLife(Builder node) {
     auto& details = node.Add<View::Common::ComposerDetailInfo>();
     list.composerDetailInfo = details;
 
-    details.composerName = Kit::Label(node.Child("Name").FillX(0, 24).Top().Height(56), Kit::HEADING.Sized(44).Fitted(0.6f));
+    details.composerName =
+        Kit::Label(node.Child("Name").FillX(0, 24).Top().Height(56), Kit::HEADING.Sized(44).Fitted(0.6f));
     const Builder period = Kit::TextRow(node.Child("Period").FillX().Top(58).Height(26), 14);
     details.age = Kit::Label(period.Child("Years"), Kit::BODY.In(Kit::MUTED));
     details.era = Kit::Label(period.Child("Era"), Kit::BODY.In(Kit::BRASS).Fitted());

@@ -26,8 +26,7 @@ void Sparks(Clip& clip, Builder node, float time, float radius) {
     constexpr float SECONDS = 0.55f;
 
     const Builder burst = node.Child("Sparks").Size(0, 0).Inactive();
-    clip.Show(burst, time, time + SECONDS)
-        .Fade(burst.Add<GroupAlpha>(), {{time, 1}, {time + SECONDS, 0, Easing::In}});
+    clip.Show(burst, time, time + SECONDS).Fade(burst.Add<GroupAlpha>(), {{time, 1}, {time + SECONDS, 0, Easing::In}});
 
     for (int index = 0; index < COUNT; ++index) {
         const bool isLarge = index % 2 == 0;

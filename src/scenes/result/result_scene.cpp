@@ -94,8 +94,13 @@ void BuildNewRecord(Builder node, ResultPage& page, Clip& clip) {
 
     const Builder seal = node.Child("Seal").Fill();
     Kit::Glow(seal.Child("Glow").Fill(8), Kit::BRASS.WithAlpha(0.35f), 56);
-    seal.Child("Face").Fill().Add<Engine::Shape>().SetRadius(Engine::Shape::ROUND).SetGradient(Kit::BRASS_LIGHT, Kit::BRASS_DARK);
-    Kit::Label(seal.Child("Label").Fill(), Kit::BUTTON.In(Kit::INK), Core::LocaleText::Get(NEW_RECORD_TEXT, "NEW RECORD"));
+    seal.Child("Face")
+        .Fill()
+        .Add<Engine::Shape>()
+        .SetRadius(Engine::Shape::ROUND)
+        .SetGradient(Kit::BRASS_LIGHT, Kit::BRASS_DARK);
+    Kit::Label(seal.Child("Label").Fill(), Kit::BUTTON.In(Kit::INK),
+               Core::LocaleText::Get(NEW_RECORD_TEXT, "NEW RECORD"));
     Stamp(clip, seal, At::NEW_RECORD);
 }
 
@@ -116,13 +121,15 @@ Statistics& BuildStatistics(Builder node, Clip& clip) {
 
     auto& panel = Kit::Panel(node).Add<Statistics>();
     float top = 20;
-    const auto addRow = [&]<class Counter = NumberTextAnimController>(Statistics::AnimateNumberText& row, const char* name,
-                                                                      int64_t text, Engine::Color color) -> Counter& {
+    const auto addRow = [&]<class Counter = NumberTextAnimController>(Statistics::AnimateNumberText& row,
+                                                                      const char* name, int64_t text,
+                                                                      Engine::Color color) -> Counter& {
         const Builder line = node.Child(name).FillX(PANEL_PADDING, PANEL_PADDING).Top(top).Height(ROW_HEIGHT);
         top += ROW_HEIGHT;
 
         auto& counter = BuildCounter<Counter>(line, Kit::NUMBER.Sized(23).Right(), COUNT_SECONDS);
-        row.title = Kit::Label(line.Child("Title").Fill(), Kit::BODY.Sized(20).In(color), Core::LocaleText::Get(text, name));
+        row.title =
+            Kit::Label(line.Child("Title").Fill(), Kit::BODY.Sized(20).In(color), Core::LocaleText::Get(text, name));
         row.text = counter.textNumb;
         row.controller = counter;
         return counter;
@@ -166,7 +173,8 @@ ResultPage& BuildResultPage(Builder node, ResultView& view, Clip& clip) {
     BuildBonuses(bonuses, view, page);
     Arrive(clip, bonuses, At::TOP_INFO + 0.2f);
 
-    page.statistics = BuildStatistics(node.Child("Statistics").Right(Kit::MARGIN).Top(144).Size(PANEL_WIDTH, 368), clip);
+    page.statistics =
+        BuildStatistics(node.Child("Statistics").Right(Kit::MARGIN).Top(144).Size(PANEL_WIDTH, 368), clip);
     return page;
 }
 
@@ -199,7 +207,8 @@ MissionPage& BuildMissionPage(Builder node) {
     page.clearOrFail = Kit::OneOf(column, {failed, cleared});
 
     const Builder panel = node.Child("Summary").Right(Kit::MARGIN).Top(224).Size(PANEL_WIDTH, 256);
-    const Builder inside = Kit::EaseIn(Kit::Panel(panel), {.delay = 0.1f, .from = {32, 0}}).Child("Inside").Fill(PANEL_PADDING);
+    const Builder inside =
+        Kit::EaseIn(Kit::Panel(panel), {.delay = 0.1f, .from = {32, 0}}).Child("Inside").Fill(PANEL_PADDING);
     page.tourText = Kit::Overline(inside.Child("Tour").FillX().Top());
 
     const Builder heading = Kit::TextRow(inside.Child("Heading").FillX().Top(20).Height(48), 14);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "views/base/elements.h"
 #include "toolkit/components/managed_component.h"
+#include "views/base/elements.h"
 #include "views/widgets/widget_parts.h"
 
 namespace Program::View::Content::ComposerStat {

@@ -21,7 +21,8 @@ void GoalGaugePopup::UpdateGauge() {
     const Shared<Params> p = GetParam<Params>();
     if (!p || !timer) return;
 
-    const int value = Engine::ToInt<int>(timer->Progress() * static_cast<float>(p->added) + static_cast<float>(p->start));
+    const int value =
+        Engine::ToInt<int>(timer->Progress() * static_cast<float>(p->added) + static_cast<float>(p->start));
     Elements::SetText(current, std::to_string(value));
     gauge->SetFillAmount(View::Content::ComposerStat::ExpTimeline::RateOf(static_cast<float>(value), p->max));
 }

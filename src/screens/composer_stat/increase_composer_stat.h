@@ -2,8 +2,8 @@
 
 #include "platform/engine/graphics/image.h"
 #include "platform/runtime/format.h"
-#include "views/base/elements.h"
 #include "toolkit/components/managed_component.h"
+#include "views/base/elements.h"
 #include "views/widgets/widget_parts.h"
 
 namespace Program::View::Content::ComposerStat {

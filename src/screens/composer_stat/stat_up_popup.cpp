@@ -109,14 +109,16 @@ void StatUpPopup::UpdateButtons() {
 }
 
 void StatUpPopup::Advance(float delta) {
-    progressiveTime_ += delta * speed_ * speedController->GetCurrentSpeedFactor(progressiveTime_, ExpTimeline::TOTAL_TIME);
+    progressiveTime_ +=
+        delta * speed_ * speedController->GetCurrentSpeedFactor(progressiveTime_, ExpTimeline::TOTAL_TIME);
 
     const auto [stat, rate] = timeline_.At(progressiveTime_);
     UpdateStatLabel(stat, true);
     ShowExp(stat, rate * static_cast<float>(Need(stat)));
 
     const int total = params_->increasedExp;
-    Elements::SetText(totalExpValue, std::to_string(std::min(ToInt(Progress() * static_cast<float>(total + 1)), total)));
+    Elements::SetText(totalExpValue,
+                      std::to_string(std::min(ToInt(Progress() * static_cast<float>(total + 1)), total)));
     if (Progress() < 1) return;
 
     state_ = State::Done;
