@@ -135,7 +135,7 @@ void BuildTotalStatUpPopup(Builder root) {
     popup.animCtrl = controller;
 
     Pulse(clip, seal, LEVEL_UP_TIME, 1.16f);
-    Sparks(clip, place, LEVEL_UP_TIME, 170);
+    Sparks(clip, place, LEVEL_UP_TIME, 136);
     for (const int event : {0, 1}) {
         clip.Mark(LEVEL_UP_TIME, {&controller, [&controller, event] { controller.OnEventAtIndex(event); }});
     }

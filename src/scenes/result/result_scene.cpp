@@ -217,6 +217,9 @@ MissionPage& BuildMissionPage(Builder node) {
 
     Kit::Divider(inside.Child("Divider").FillX().Top(82));
     page.condition = BuildMissionPanel(inside.Child("Mission").FillX().Top(102));
+    for (const auto& row : page.condition->objects) {
+        row->indexableCheck.push_back(Kit::Tints(inside, {row->condition}, {Kit::WARNING, Kit::IVORY}));
+    }
     return page;
 }
 
