@@ -72,12 +72,7 @@ void StageProgressSelection::Select(Ref<StageProgressCellView> target) {
     if (!selected_) return;
 
     const StageProgressButton& button = *selected_->view;
-    GetNode().SetParent(button.GetNode());
-
-    Engine::Transform& transform = GetNode().GetTransform();
-    transform.SetLocalScale(Engine::Vec3(1));
-    transform.SetLocalEulerAngles({});
-    transform.SetLocalPosition({});
+    Common::SeatOn(GetNode(), button.GetNode());
 
     SetStage(button.Stage());
     SetState(button.GetState());

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "screens/cards/selection_strip.h"
 #include "screens/tour/stage_progress_cell_view.h"
-#include "screens/tour/touch_locks.h"
+#include "screens/cards/touch_locks.h"
 #include "screens/tour/tour_page_view_data.h"
 #include "views/lists/template_controller.h"
 
@@ -12,7 +13,7 @@ class SoftMask;
 namespace Program::View::Content::TourPlay::TourPlayUnit {
 
 /// The strip of small stage buttons under the cards.
-class StageProgressListView : public Common::BaseListView {
+class StageProgressListView : public Common::SelectionStrip {
 public:
     /// It carries the stage's index.
     enum class Event { Select };
@@ -35,9 +36,7 @@ public:
     Ref<StageProgressSelection> selectedStage;
     Ref<Ext::Quelt3D::UI::SoftMask> mask;
     Ref<Ext::Quelt3D::UI::SoftMaskElements> maskElems;  ///< Those outside the cells.
-    TouchLocks touchLocks;
-    /// The buttons, the selected one included, that a move brings into view at that end.
-    int startCellEmptySpaceOffset = 2, endCellEmptySpaceOffset = 2;
+    Common::TouchLocks touchLocks;
 
     /// Null until the list is bound.
     Shared<TourPageViewDatas> Stages() const;

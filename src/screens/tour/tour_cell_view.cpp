@@ -1,8 +1,5 @@
 #include "screens/tour/tour_cell_view.h"
 
-#include <cmath>
-
-#include "platform/engine/graphics/group_alpha.h"
 #include "screens/tour/tour_scroll_view.h"
 #include "toolkit/components/indexable_component.h"
 
@@ -70,19 +67,6 @@ void TourCellView::OnAwake() {
 
 std::unique_ptr<Common::BaseCellView::Controller> TourCellView::OnCreateController() {
     return std::make_unique<Controller>(*this);
-}
-
-void TourCellView::LateEachFrame() {
-    if (!canvasGroup) return;
-
-    const Engine::Transform& transform = GetNode().GetTransform();
-    const float scale = transform.WorldScale().x;
-    if (scale == 0) return;
-
-    const float distance = Engine::Clamp01(std::abs(transform.WorldPosition().x / scale) / applyRangeValue);
-    const float presence = distance <= enabledRange ? 1 : (1 - distance) / (1 - std::max(0.0f, enabledRange));
-    canvasGroup->SetAlpha(std::lerp(minAlpha, 1.0f, presence));
-    if (canvasGroup2) canvasGroup2->SetAlpha(presence);
 }
 
 void TourCellView::OnClickComposerInfo() {

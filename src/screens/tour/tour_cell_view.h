@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "screens/cards/fading_card.h"
 #include "screens/labels/composer_info.h"
 #include "screens/labels/stars.h"
 #include "views/base/elements.h"
-#include "views/lists/base_cell_view.h"
 #include "views/widgets/common_button.h"
 
 namespace Program::View::Content::TourPlay::TourPlayUnit {
@@ -13,8 +13,8 @@ namespace Program::View::Content::TourPlay::TourPlayUnit {
 class TourConditionHolder;
 class TourRewardHolder;
 
-/// The card of one stage. It fades with its pivot's distance from the middle of the screen.
-class TourCellView : public Common::BaseCellView {
+/// The card of one stage.
+class TourCellView : public Common::FadingCard {
 public:
     class Controller;
 
@@ -32,14 +32,11 @@ public:
     Ref<Engine::Text> buttonText, unlockPackButtonText;
     Ref<Common::DifficultLabel> lockedDifficultLabel;
     Ref<Engine::Text> unlockCondition, unlockPackCondition;
-    Ref<Engine::GroupAlpha> canvasGroup;   ///< Fades to `minAlpha`. Without it nothing fades.
-    Ref<Engine::GroupAlpha> canvasGroup2;  ///< Fades away.
-    float enabledRange = 0.2f;             ///< The part of the distance over which the card stays opaque.
-    float minAlpha = 0.25f;
-    float applyRangeValue = 1000;  ///< The distance at which the fade is complete.
 
     // Set by the list.
     Delegate<void(TourCellView&)> onClick;
+
+    TourCellView() : FadingCard(/*range=*/1000) {}
 
     State GetState() const { return state_; }
     /// A locked card's button cannot be pressed.
@@ -58,7 +55,6 @@ public:
 protected:
     void OnAwake() override;
     std::unique_ptr<BaseCellView::Controller> OnCreateController() override;
-    void LateEachFrame() override;
 
 private:
     void OnClickComposerInfo();

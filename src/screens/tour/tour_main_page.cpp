@@ -1,5 +1,7 @@
 #include "screens/tour/tour_main_page.h"
 
+#include "screens/cards/relay.h"
+
 namespace Program::View::Content::TourPlay {
 
 using TourPlayUnit::StageProgressListView;
@@ -59,11 +61,8 @@ void TourMainPage::WhenCreated() {
     arrowL->BindClickListener({this, [this] { DoEvent(Event::MoveLeft); }});
     arrowR->BindClickListener({this, [this] { DoEvent(Event::MoveRight); }});
 
-    const auto passOnAs = [this](Event event) -> EventHandler {
-        return {this, [this, event](int, const Value& index) { DoEvent(event, index); }};
-    };
-    tourScrollView->BindEvent(TourScrollView::Event::Next, passOnAs(Event::SelectStage));
-    tourScrollView->BindEvent(TourScrollView::Event::ComposerStat, passOnAs(Event::ComposerStat));
+    tourScrollView->BindEvent(TourScrollView::Event::Next, RelayTo(*this, Event::SelectStage));
+    tourScrollView->BindEvent(TourScrollView::Event::ComposerStat, RelayTo(*this, Event::ComposerStat));
 
     const auto onProgress = [this](int, const Value& index) {
         if (index.As<int>() != tourPageViewDatas_->SelectedIndex()) DoEvent(Event::SelectProgress, index);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/tour/touch_locks.h"
+#include "screens/cards/touch_locks.h"
 #include "screens/tour/tour_page_view_data.h"
 #include "views/lists/paging/base_page_list_view.h"
 #include "views/lists/template_controller.h"
@@ -28,7 +28,7 @@ public:
 
     // Set by the scene.
     std::vector<Ref<TourCellView>> preloadedCellViews;
-    TouchLocks touchLocks;
+    Common::TouchLocks touchLocks;
 
     // Set by the owner, and copied into each card as it comes into view.
     std::string conditionTitle, rewardTitle, composerStatText;

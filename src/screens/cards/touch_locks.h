@@ -5,7 +5,7 @@
 #include "platform/engine/scene/node.h"
 #include "views/base/vocabulary.h"
 
-namespace Program::View::Content::TourPlay::TourPlayUnit {
+namespace Program::View::Common {
 
 /// The blockers that keep touches off the cells at both ends of a list. Either may be missing.
 class TouchLocks {
@@ -25,4 +25,4 @@ private:
     bool moved_ = false;
 };
 
-}  // namespace Program::View::Content::TourPlay::TourPlayUnit
+}  // namespace Program::View::Common
