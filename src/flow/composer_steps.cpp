@@ -7,6 +7,7 @@
 #include "content/tour/tour_list.h"
 #include "content/tour/tour_package.h"
 #include "controllers/composer_page/composer_page_helper.h"
+#include "core/app/app_sound.h"
 #include "flow/lobby/lobby.h"
 #include "flow/mode_steps.h"
 #include "flow/tour/tour_play.h"
@@ -25,7 +26,6 @@ using View::BackgroundAnimateImage;
 
 namespace {
 
-constexpr int BUILT_IN_SOUNDS = 1;
 constexpr int FRAMES_AFTER_LOADING = 2;
 constexpr float BACK_FADE_SECONDS = 0.1f;
 constexpr float TOUR_FADE_SECONDS = 0.125f;
@@ -58,8 +58,8 @@ void OfferStage(ContentsPresentBase& present, const Music& music) {
     const Shared<Tour> stage = pack ? pack->GetTours(Game::GetPatternType())->GetAtMusicCode(music.Code()) : nullptr;
     if (!stage) return;
 
-    ComposerPageHelper::ShowLockedMusicPopup(*pack, *stage,
-                                             {&present, [&present, pack, stage] { GoToStage(present, *pack, *stage); }});
+    ComposerPageHelper::ShowLockedMusicPopup(
+        *pack, *stage, {&present, [&present, pack, stage] { GoToStage(present, *pack, *stage); }});
 }
 
 }  // namespace
@@ -99,7 +99,8 @@ void OnClickItem(int buttonIndex, bool use) {
 }
 
 void AnswerChoice(ContentsPresentBase& present, const Music& music, bool isPlayable, const Engine::Action& onPlayable) {
-    Vrin::Wrapper::SoundFx::Play(BUILT_IN_SOUNDS, isPlayable ? "button.a" : "warning.a");
+    Vrin::Wrapper::SoundFx::Play(Model::Service::Implement::AppSound::BUILT_IN_SOUNDS,
+                                 isPlayable ? "button.a" : "warning.a");
     if (isPlayable) {
         onPlayable();
     } else {

@@ -89,8 +89,15 @@ void WhenLoaded(const Shared<int>& pending, const Action& next) {
 
 }  // namespace
 
-bool IsWelcomeGiftDue() {
-    return CanHaveWelcomeGift() && Account::PlayCount() > PLAYS_BEFORE_WELCOME_GIFT;
+void Uncover() {
+    View::Fade::In(View::Common::ViewHelper::NextSceneFI);
+}
+
+void CheckWelcomeGift(const Action& next) {
+    if (!CanHaveWelcomeGift() || Account::PlayCount() <= PLAYS_BEFORE_WELCOME_GIFT) return next();
+
+    Uncover();
+    RequestWelcomeGift(next);
 }
 
 void RequestWelcomeGift(Action done) {

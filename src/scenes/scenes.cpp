@@ -1,7 +1,9 @@
 #include "scenes/scenes.h"
 
+#include "scenes/collection/collection_scene.h"
 #include "scenes/composer_stat/composer_stat_popups.h"
 #include "scenes/detail/detail_page_popup.h"
+#include "scenes/league/league_scene.h"
 #include "scenes/lobby/lobby_scenes.h"
 #include "scenes/play/play_scenes.h"
 #include "scenes/popups/notice_popups.h"
@@ -25,6 +27,8 @@ void RegisterScenes() {
     RegisterRankUpPopup();
     RegisterComposerStatPopups();
     RegisterTourScene();
+    RegisterCollectionScene();
+    RegisterLeagueScene();
     RegisterDetailPagePopup();
 }
 

@@ -82,7 +82,8 @@ void SetMusicViewData(Unit::MusicViewData& data, const MusicPattern& pattern, co
 
 void SetLeagueComposerViewData(LeagueUnit::LeagueComposerViewData& data, const League& league) {
     const Shared<Ext::Timer> timer = league.GetTimer();
-    data.timerData = {timer, View::Common::TimerLabel::Type::Decrease, timer->Duration()};
+    data.timerData = {timer, View::Common::TimerLabel::Type::Decrease,
+                      static_cast<double>(timer->GetDurationMs()) / 1000};
     data.timerFormat = League::TimerFormat();
     data.resetTimer = true;
     data.tierGradeText = League::TierToString(league.Tier());

@@ -57,8 +57,8 @@ State QueryPatternState(const MusicStatus& mstatus, const Shared<MusicPattern>& 
 
 bool IsPlayable(const Music& music, bool rotation) {
     const Shared<MusicStatus> status = Account::GetMyMusicStatus();
-    return status &&
-           QueryPatternState(*status, music.Item(Game::GetPatternType()), rotation, false, false, false) != State::Locked;
+    return status && QueryPatternState(*status, music.Item(Game::GetPatternType()), rotation, false, false, false) !=
+                         State::Locked;
 }
 
 Shared<Music> Preview(const Composer& composer, int index) {

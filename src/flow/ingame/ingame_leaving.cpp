@@ -2,8 +2,10 @@
 #include "content/composers/composer.h"
 #include "content/tour/tour_package.h"
 #include "core/app/app_impl.h"
+#include "flow/collection/collection_play.h"
 #include "flow/ingame/ingame.h"
 #include "flow/ingame/play_phases.h"
+#include "flow/league/league_play.h"
 #include "flow/result/result.h"
 #include "flow/tour/tour_play.h"
 #include "play/views/pause_menu_view.h"
@@ -85,7 +87,13 @@ Ingame::NextLevel Ingame::GetNextLevel(OutSituation situation) {
         return {PresentType::Of<TourPlay>(),
                 TourPlay::OpenOptions{.packId = package ? package->Code() : 0, .lastTourCode = Game::TourCode()}};
     }
-    return {};
+    if (situation != OutSituation::Leave) {
+        return {PresentType::Of<CollectionPlay>(), CollectionPlay::OpenOptions{.lastMusicCode = Game::MusicCode()}};
+    }
+
+    const bool isLeague = Game::Mode() == GameModeType::LeaguePlay;
+    return {isLeague ? PresentType::Of<LeaguePlay>() : PresentType::Of<CollectionPlay>(),
+            ComposerPageOptions{.gotoBriefPageMusicCode = Game::MusicCode()}};
 }
 
 }  // namespace Program::Presents

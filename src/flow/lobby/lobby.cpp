@@ -2,6 +2,8 @@
 
 #include "account/postbox/post_message.h"
 #include "account/profile/account.h"
+#include "content/composers/composer.h"
+#include "content/league/league_schedule.h"
 #include "content/music/bgm_manager.h"
 #include "content/piano/piano_item.h"
 #include "content/settings/locale.h"
@@ -12,6 +14,8 @@
 #include "core/analytics/analyst.h"
 #include "core/app/app.h"
 #include "core/observer/observer.h"
+#include "flow/collection/collection_play.h"
+#include "flow/league/league_play.h"
 #include "flow/lobby/lobby_league.h"
 #include "flow/lobby/lobby_packs.h"
 #include "flow/tour/tour_play.h"
@@ -197,6 +201,8 @@ void Lobby::BindMainPage() {
     LobbyMainPage& page = *View()->mainPage;
     page.TaskBar().SetButtonsText(TaskBarTexts());
     bind(page, Event::Tour, [this] { SetStateSelectPage(packs_->IndexOf(Account::LastPlayedPackageCode())); });
+    bind(page, Event::Collection, [this] { Leave(PresentType::Of<CollectionPlay>()); });
+    bind(page, Event::League, [this] { Leave(PresentType::Of<LeaguePlay>()); });
     bind(page, Event::Shop, [] { Helper::ShopController::Open(Helper::ShopController::Category::Subscription); });
 }
 
@@ -218,6 +224,16 @@ void Lobby::BindLeaguePage() {
 
     LeaguePage& page = *View()->leaguePage;
     page.BindEvent(Event::SelectFeed, {this, [this](int, const Value& index) { league_->ReadFeed(index.As<int>()); }});
+    page.BindEvent(Event::LeagueStart, {this, [this](int, const Value&) { Leave(PresentType::Of<LeaguePlay>()); }});
+    page.BindEvent(Event::SelectLeagueComposer,
+                   {this, [this](int, const Value& index) { OnSelectLeagueComposer(index.As<int>()); }});
+}
+
+void Lobby::OnSelectLeagueComposer(int index) {
+    const Shared<LeagueSchedule> schedule = LeagueSchedule::CurrentSchedule();
+    if (const Shared<Composer> composer = schedule ? schedule->GetComposerAtIndex(index) : nullptr) {
+        Leave(PresentType::Of<LeaguePlay>(), LeaguePlay::OpenOptions{.selectComposerCode = composer->Code()});
+    }
 }
 
 void Lobby::OnTapPack(int index) {

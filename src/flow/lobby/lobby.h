@@ -77,6 +77,7 @@ private:
     void BindMainPage();
     void BindSelectPage();
     void BindLeaguePage();
+    void OnSelectLeagueComposer(int index);
     void OnTapPack(int index);
     void OnSelectTourPack(int index);
     void Leave(Core::PresentType next, Engine::Value openArg = {}, float indicatorDelay = 0);

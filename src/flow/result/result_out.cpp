@@ -9,8 +9,9 @@
 #include "controllers/my_info/my_info_controller.h"
 #include "controllers/result/exp_controller.h"
 #include "controllers/shop/shop_controller.h"
+#include "flow/collection/collection_play.h"
 #include "flow/ingame/play_helper.h"
-#include "flow/lobby/lobby.h"
+#include "flow/league/league_play.h"
 #include "flow/result/result.h"
 #include "flow/tour/tour_play.h"
 #include "toolkit/engine/cached_value.h"
@@ -116,9 +117,11 @@ void Result::OpenSaveAccount(Action next) {
 }
 
 Result::NextLevel Result::GetNextLevel() {
+    const ComposerPageOptions onPiece{.lastMusicCode = Game::MusicCode()};
     switch (Game::Mode()) {
         case GameModeType::TourPlay: return {PresentType::Of<TourPlay>(), TourOptions()};
-        default: return {PresentType::Of<Lobby>()};
+        case GameModeType::LeaguePlay: return {PresentType::Of<LeaguePlay>(), onPiece};
+        default: return {PresentType::Of<CollectionPlay>(), onPiece};
     }
 }
 

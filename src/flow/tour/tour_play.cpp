@@ -14,7 +14,6 @@
 #include "controllers/tour_pass/tour_pass_controller.h"
 #include "controllers/tour_pass/tour_pass_helper.h"
 #include "core/analytics/analyst.h"
-#include "core/errors/except_handler.h"
 #include "core/observer/observer.h"
 #include "flow/lobby/lobby.h"
 #include "flow/mode_steps.h"
@@ -36,7 +35,6 @@ using Engine::Shared;
 using Engine::Value;
 using Helper::PlayDetailPageController;
 using Model::Domain::Type::PatternType;
-using Model::Domain::Type::PaymentType;
 using Model::Domain::Type::Analytics::ViewedContentType;
 using Model::Service::Implement::Analyst;
 using Models::Game;
@@ -94,7 +92,7 @@ const CategoryTraits& TraitsOf(Category category) {
 }
 
 void FadeInAndListen() {
-    View::Fade::In(View::Common::ViewHelper::NextSceneFI);
+    ModeSteps::Uncover();
     Core::Present::SetIsEnableBackButton(true);
 }
 
@@ -203,13 +201,7 @@ void TourPlay::SetStateCheckWelcomeGift() {
     SetState(State::CheckWelcomeGift);
 
     const Action next{this, [this] { SetStateLoadRankingPage({this, &TourPlay::SetStateLoadMainPage}); }};
-    if (ModeSteps::IsWelcomeGiftDue()) {
-        // The gift's popup would lie under the black that a play leaves behind.
-        Program::View::Fade::In(Program::View::Common::ViewHelper::NextSceneFI);
-        ModeSteps::RequestWelcomeGift(next);
-    } else {
-        next();
-    }
+    ModeSteps::CheckWelcomeGift(next);
 }
 
 void TourPlay::SetStateLoadRankingPage(Action next) {
@@ -289,18 +281,8 @@ void TourPlay::SetStateGameStart() {
     SetState(State::GameStart);
     Analyst::ViewedContent(ViewedContentType::TourPlayTryIngame);
 
-    const auto answered = [this, endBusy = Helper::BeginBusy()](Result result) {
-        endBusy();
-        switch (result) {
-            case Result::Ok: ModeSteps::HandOverToPlay(ViewedContentType::TourPlayIngame); break;
-            case Result::NotEnoughTicket: ModeSteps::RefusePlay(PaymentType::Ticket); break;
-            case Result::NotEnoughGameMoney: ModeSteps::RefusePlay(PaymentType::GameMoney); break;
-            case Result::NotEnoughCash: ModeSteps::RefusePlay(PaymentType::InAppCash); break;
-            default:
-                Model::Service::Implement::ExceptHandler::NetworkExcept(Engine::EnumName(result),
-                                                                        {this, &TourPlay::SetStateGameStart});
-        }
-    };
+    const auto answered =
+        ModeSteps::AwaitStart<Result>(ViewedContentType::TourPlayIngame, {this, &TourPlay::SetStateGameStart});
     Models::TourGame::Start(Stages().Get(Game::TourCode()), ModeSteps::ChosenItems(), {this, answered});
 }
 

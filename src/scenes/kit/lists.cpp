@@ -7,6 +7,7 @@
 #include "platform/engine/graphics/rect_mask.h"
 #include "scenes/kit/widgets.h"
 #include "toolkit/animation/snap_tweener.h"
+#include "toolkit/graphics/soft_mask.h"
 #include "toolkit/input/drag_snap.h"
 #include "toolkit/input/routed_scroll_rect.h"
 #include "toolkit/layout/boxes.h"
@@ -42,7 +43,8 @@ Builder AddScroller(Builder node, Common::BaseListView& view, Axis direction, co
     if (style.inPager) {
         viewport.Add<UI::RoutedScrollRect>();
     } else {
-        viewport.Add<ScrollView>();
+        if (style.isNested) viewport.Add<UI::RoutedScrollRect>();
+        viewport.Ensure<ScrollView>();
     }
 
     auto& scroller = viewport.Add<RolvaneUI::RolvaneScroller::Ext::RolvaneScrollerExt>();
@@ -110,6 +112,19 @@ void VerticalList(Builder node, Common::BaseListView& view, const ListStyle& sty
 
 void HorizontalList(Builder node, Common::BaseListView& view, const ListStyle& style, Recipe cell) {
     AddScroller(node, view, Axis::Horizontal, style, std::move(cell));
+}
+
+UI::SoftMask& FitStrip(Builder node, Common::BaseListView& view, float step) {
+    const Vec2 widest = node.GetRectTransform().Size();
+    const auto margin = static_cast<float>(view.scroller->padding.left);
+
+    KeepUp(node, [list = Ref(view), step, margin, widest] {
+        const auto cells = static_cast<float>(list->scroller->CellCount());
+        if (cells > 0) list->CachedRectTransform()->SetWidth(std::min(step * cells + 2 * margin, widest.x));
+    });
+
+    const Builder area = node.Child("Mask").Size(widest);
+    return area.Add<UI::SoftMask>().Over(area, {margin, 0});
 }
 
 void PageList(Builder node, Common::BasePageListView& view, const PageStyle& style, Recipe page) {

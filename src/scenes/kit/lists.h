@@ -4,6 +4,10 @@
 #include "platform/engine/layout/padding.h"
 #include "scenes/kit/palette.h"
 
+namespace Ext::Quelt3D::UI {
+class SoftMask;
+}
+
 namespace Program::View::Common {
 class BaseCoverFlowListView;
 class BaseListView;
@@ -28,12 +32,16 @@ struct ListStyle {
     float cellLength = 72;
     float spacing = 8;
     Engine::Padding padding = {};
-    bool inPager = false;  ///< Hands drags across the list on to whatever holds it.
+    bool isNested = false;  ///< A drag across it goes to the list that it lies in.
+    bool inPager = false;   ///< Hands drags across the list on to whatever holds it.
 };
 
 /// While its rows overflow, it shows a thin scrollbar just outside its right edge.
 void VerticalList(Builder node, Common::BaseListView& view, const ListStyle& style, Engine::Recipe cell);
 void HorizontalList(Builder node, Common::BaseListView& view, const ListStyle& style, Engine::Recipe cell);
+/// Narrows a horizontal list of cells `step` apart while they do not fill its node, which so keeps them centred. Gives
+/// the mask that fades them at the ends of a strip that has to scroll.
+Ext::Quelt3D::UI::SoftMask& FitStrip(Builder node, Common::BaseListView& view, float step);
 
 struct PageStyle {
     float pageLength = 928;

@@ -163,10 +163,14 @@ Builder TextRow(Builder node, float spacing, float along) {
     return node;
 }
 
-Builder Square(Builder node, float side) {
-    auto& element = node.Size(side, side).Ensure<Engine::LayoutElement>();
-    element.minimum = element.preferred = {side, side};
+Builder KeepSize(Builder node) {
+    auto& element = node.Ensure<Engine::LayoutElement>();
+    element.minimum = element.preferred = node.GetRectTransform().Size();
     return node;
+}
+
+Builder Square(Builder node, float side) {
+    return KeepSize(node.Size(side, side));
 }
 
 Builder ButtonRow(const ButtonParts& parts) {

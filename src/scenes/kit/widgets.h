@@ -56,7 +56,9 @@ Common::AdditionalCommentPlayer& RisingComments(Builder node);
 
 /// A Row whose texts take the width that they need, and shrink if they are Fitted and the node is too narrow.
 Builder TextRow(Builder node, float spacing, float along = 0);
-/// Makes a child of such a row a square that keeps its size, and gives it back.
+/// Has a child of such a row keep the size that it has, and gives it back.
+Builder KeepSize(Builder node);
+/// The same for a square.
 Builder Square(Builder node, float side);
 /// Makes the button's face a centred TextRow that starts with its label, and gives the row.
 Builder ButtonRow(const ButtonParts& parts);

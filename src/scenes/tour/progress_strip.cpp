@@ -1,7 +1,5 @@
 #include "scenes/tour/progress_strip.h"
 
-#include <algorithm>
-
 #include "scenes/kit/kit.h"
 #include "scenes/kit/lists.h"
 #include "scenes/kit/music_labels.h"
@@ -95,18 +93,7 @@ StageProgressListView& BuildProgressStrip(Builder node) {
     const Builder selection = node.Child("Selection");
     list.selectedStage = BuildSelection(selection);
     list.maskElems = selection.Add<UI::SoftMaskElements>().WithWholeBranch();
-
-    // A strip that has to scroll is as wide as this, and fades at its ends.
-    const Builder widest = node.Child("Mask").Size(STAGE_CARD_SIZE.x, PROGRESS_STRIP_HEIGHT);
-    list.mask = widest.Add<UI::SoftMask>().Over(widest, {END_MARGIN, 0});
-
-    Kit::KeepUp(node, [list = Ref(list)] {
-        const int stages = list->scroller->CellCount();
-        if (stages == 0) return;
-
-        const float needed = STEP * static_cast<float>(stages) + 2 * END_MARGIN;
-        list->CachedRectTransform()->SetWidth(std::min(needed, STAGE_CARD_SIZE.x));
-    });
+    list.mask = Kit::FitStrip(node, list, STEP);
     return list;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/scene/scenes.h"
 #include "scenes/kit/common_button.h"
+#include "scenes/kit/composer_cards.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/lists.h"
 #include "scenes/kit/music_labels.h"
@@ -20,30 +21,12 @@ using View::Content::TourPlay::TourPlayUnit::TourScrollView;
 
 namespace {
 
-constexpr float CARD_SPACING = 32;
 constexpr float TAB_WIDTH = 128;
 
 TourScrollView& BuildCards(Builder node) {
     auto& list = node.Add<TourScrollView>();
-    list.tweenTime = 0.24f;
-    Kit::PageList(node, list, {STAGE_CARD_SIZE.x, CARD_SPACING}, BuildStageCard);
-
-    // The neighbours can be dragged, but not pressed.
-    const float clear = (STAGE_CARD_SIZE.x + CARD_SPACING) / 2;
-    const Builder viewport = node.Find("Scroller");
-    const auto lock = [&](const char* name, float from, float shift) -> Engine::Ref<Engine::Node> {
-        const Builder blocker = viewport.Child(name).Anchors({from, 0}, {from + 0.5f, 1}).Size(-clear, 0).At(shift, 0);
-        Kit::Shield(blocker);
-        return blocker;
-    };
-    list.touchLocks.left = lock("LockLeft", 0, -clear / 2);
-    list.touchLocks.right = lock("LockRight", 0.5f, clear / 2);
+    Kit::CardList(node, list, list.touchLocks, STAGE_CARD_SIZE.x, BuildStageCard);
     return list;
-}
-
-View::Common::CommonButton& BuildArrow(Builder node, std::string_view icon) {
-    Kit::Pill(node.Size(Kit::TOUCH, Kit::TOUCH));
-    return Kit::AsCommon(Kit::IconButton(node, icon, Kit::IVORY));
 }
 
 View::Common::CurrentMaxTextLabel& BuildStarCount(Builder node) {
@@ -77,9 +60,8 @@ void BuildTourPlay(Engine::SceneBuilder& scene) {
     page.tourScrollView = BuildCards(cards);
     page.stageProgressListView = BuildProgressStrip(body.Child("Progress").Bottom());
 
-    const float arrowX = STAGE_CARD_SIZE.x / 2 + CARD_SPACING + 16;
-    page.arrowL = BuildArrow(cards.Child("Previous").Centre(-arrowX), "back");
-    page.arrowR = BuildArrow(cards.Child("Next").Centre(arrowX), "forward");
+    page.arrowL = Kit::CardArrow(cards, /*isNext=*/false, STAGE_CARD_SIZE.x);
+    page.arrowR = Kit::CardArrow(cards, /*isNext=*/true, STAGE_CARD_SIZE.x);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "screens/cards/selection_strip.h"
-#include "screens/collection/composer_view_data.h"
 #include "screens/cards/touch_locks.h"
+#include "screens/collection/composer_view_data.h"
 #include "views/lists/template_controller.h"
 
 namespace Ext::Quelt3D::UI {

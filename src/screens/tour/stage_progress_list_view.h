@@ -1,8 +1,8 @@
 #pragma once
 
 #include "screens/cards/selection_strip.h"
-#include "screens/tour/stage_progress_cell_view.h"
 #include "screens/cards/touch_locks.h"
+#include "screens/tour/stage_progress_cell_view.h"
 #include "screens/tour/tour_page_view_data.h"
 #include "views/lists/template_controller.h"
 
