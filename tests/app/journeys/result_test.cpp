@@ -1,12 +1,12 @@
 #include "flow/result/result.h"
 
-#include "content/game/game_bonuses.h"
+#include "account/profile/account.h"
+#include "content/composers/composer.h"
+#include "content/composers/composer_status.h"
 #include "content/game/game_result.h"
-#include "content/stage/stage.h"
 #include "controllers/composer_stat/composer_stat_detail_controller.h"
 #include "controllers/result/rank_up_controller.h"
 #include "core/app/app.h"
-#include "flow/ingame/composer_stat.h"
 #include "flow/tour/tour_play.h"
 #include "support/app/journey.h"
 #include "support/app/play_steps.h"
@@ -32,15 +32,17 @@ protected:
         return std::ranges::count(popups, name) > 0;
     }
 
+    /// Until the tour's screen has that stage in focus, and ready to be played.
+    void WaitUntilStageIsOffered(int stage) {
+        const std::string button = "TourPlay/Cards/" + std::to_string(stage - 1) + "/Play";
+        game.WaitUntil([&] { return game.CanTap(button); }, 5s, button);
+    }
+
     void ExpectBalancesOfServer() {
         EXPECT_EQ(Account::GameMoney(), server.Gold());
         EXPECT_EQ(Account::InAppCash(), server.Diamonds());
     }
 
-    void ExpectSecondStageOpen() {
-        OpenTourStage(game, 2);
-        EXPECT_TRUE(game.CanTap("Detail/Play"));
-    }
 };
 
 TEST_F(Rewards, AFullComboOpensTheNextStageAndARestartFindsTheSameProgress) {
@@ -64,7 +66,7 @@ TEST_F(Rewards, AFullComboOpensTheNextStageAndARestartFindsTheSameProgress) {
 
     game.WaitFor<TourPlay>();
     game.Shoot("journey_result_next_stage");
-    EXPECT_TRUE(game.CanTap("TourPlay/Cards/1/Play"));
+    WaitUntilStageIsOffered(2);
     EXPECT_TRUE(server.HasCleared(1));
     EXPECT_GT(server.Gold(), goldBefore);
     ExpectBalancesOfServer();
@@ -72,7 +74,8 @@ TEST_F(Rewards, AFullComboOpensTheNextStageAndARestartFindsTheSameProgress) {
     const auto progress = Progress();
     game.Relaunch();
     EXPECT_EQ(Progress(), progress);
-    ExpectSecondStageOpen();
+    OpenTourStage(game, 2);
+    EXPECT_TRUE(game.CanTap("Detail/Play"));
 }
 
 TEST_F(Rewards, ACompletionWhoseAnswerIsLostIsRetriedAndCreditedOnce) {
@@ -81,16 +84,40 @@ TEST_F(Rewards, ACompletionWhoseAnswerIsLostIsRetriedAndCreditedOnce) {
     server.Faults().Set("TourGame/complete", Fault::LoseAnswer().Once());
     PlayChart(game, AutoPlayer::MissingEvery(30));
 
-    game.WaitForPopup("NoticePopup2Btn");
+    game.WaitUntilShown("NetworkPopup2Btn/BtnOk", 30s);
     game.Shoot("journey_result_lost_answer");
     const int64_t goldAfterFirst = server.Gold();
-    game.Tap("NoticePopup2Btn/BtnOk");
+    game.Tap("NetworkPopup2Btn/BtnOk");
 
     ReachResult(game);
     EXPECT_NE(game.TextOf("Statistics/Miss/Value"), "0");
     LeaveResult(game);
     EXPECT_EQ(server.Requests().Count("TourGame/complete"), 2);
     EXPECT_EQ(server.Gold(), goldAfterFirst);
+    ExpectBalancesOfServer();
+
+    const auto progress = Progress();
+    game.Relaunch();
+    EXPECT_EQ(Progress(), progress);
+}
+
+TEST_F(Rewards, AMissedMissionKeepsTheStageUnclearedAndAMetOneLevelsUp) {
+    game.StartAsReturningPlayer([&] { server.ClearStage(1); });
+    StartTourStage(game, 2);
+    PlayChartBadly(game);
+    ReachResult(game);
+    EXPECT_FALSE(Game::StageResult()->isCleared);
+    LeaveResult(game, "journey_result_missed");
+    EXPECT_FALSE(server.HasCleared(2));
+    WaitUntilStageIsOffered(2);
+    ExpectBalancesOfServer();
+
+    StartTourStage(game, 2);
+    PlayChart(game);
+    ReachResult(game);
+    EXPECT_TRUE(Has(LeaveResult(game, "journey_result_met"), "TotalStatUpPopup"));
+    EXPECT_TRUE(server.HasCleared(2));
+    WaitUntilStageIsOffered(3);
     ExpectBalancesOfServer();
 
     const auto progress = Progress();
@@ -146,12 +173,12 @@ TEST_F(Journey, AComposersDetailsFollowTheirLevelUntilTheyAreDismissed) {
     OpenTour(game);
     game.Tap("TourPlay/Cards/0/Composer");
     game.WaitForPopup("ComposerStatDetailPopup");
-    EXPECT_EQ(game.TextOf("Bonuses/Score/Value"), "+0.1%");
+    EXPECT_EQ(game.TextOf("Bonuses/Score/Value"), "+1%");
 
     const int64_t composer = Helper::ComposerStatDetailController::GetComposer()->Code();
     Account::GetMyComposerStatus()->ApplyStat(composer, 7, 0, true, true);
     game.Shoot("journey_composer_details");
-    EXPECT_EQ(game.TextOf("Bonuses/Score/Value"), "+0.7%");
+    EXPECT_EQ(game.TextOf("Bonuses/Score/Value"), "+7%");
 
     game.Back();
     game.WaitUntilGone("ComposerStatDetailPopup");

@@ -57,6 +57,7 @@ std::vector<std::string> LeaveResult(GameDriver& game, std::string_view pictures
         shoot(Engine::Format("{0}_{1}", names.size(), name));
         game.Tap(name + (popup->BtnCancelVisible() ? "/BtnCancel" : "/BtnOk"));
     }
+    game.WaitUntil([] { return !Present::IsChanging() && Present::IsShown(); }, 30s, "the mode's screen");
     game.WaitUntilSettled(30s);
     return names;
 }
