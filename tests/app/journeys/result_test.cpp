@@ -42,7 +42,6 @@ protected:
         EXPECT_EQ(Account::GameMoney(), server.Gold());
         EXPECT_EQ(Account::InAppCash(), server.Diamonds());
     }
-
 };
 
 TEST_F(Rewards, AFullComboOpensTheNextStageAndARestartFindsTheSameProgress) {
