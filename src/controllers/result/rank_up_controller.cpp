@@ -71,7 +71,7 @@ std::string ChangeLine(const std::string& caption, int64_t gain) {
 
 void RefreshBasic(RankUpPopup::Params& p, const RankUpController::Change& change) {
     p.myRankingText = Locale::Get(MY_RANKING_TEXT, "MY RANKING_");
-    p.outOfRank = Format(Locale::Get(TOP_PERCENT_FORMAT, "TOP {0}%_"), change.next->CeilPercent());
+    p.outOfRank = Format(Locale::Get(TOP_PERCENT_FORMAT, "TOP {0}%_"), std::max(1, change.next->CeilPercent()));
     p.rank = change.next->Rank();
     p.score = change.next->Score();
 
