@@ -1,10 +1,9 @@
 #include "content/league/league.h"
 #include "flow/tour/tour_play.h"
-#include "net/status/net_time.h"
 #include "support/app/journey.h"
+#include "support/app/composer_steps.h"
 #include "support/models/league_plays.h"
 
-using Program::Model::Service::NetTime;
 using Program::Model::Service::Content::League;
 using Program::Presents::TourPlay;
 
@@ -15,11 +14,6 @@ void TakeTheLead(GameDriver& game) {
     game.StartAsReturningPlayer();
     ReportPerfectLeaguePlays(game, game.Server());
     game.Relaunch();
-}
-
-void PassMidnight(GameDriver& game) {
-    game.Server().AdvanceClock(13h);
-    NetTime::Resync({}, 10);
 }
 
 TEST_F(Journey, TheTutorialAndTheNewsAreShownOnce) {

@@ -3,6 +3,7 @@
 #include "content/composers/composer.h"
 #include "content/league/league_schedule.h"
 #include "flow/collection/collection_play.h"
+#include "net/status/net_time.h"
 #include "flow/league/league_play.h"
 
 namespace Testing {
@@ -38,6 +39,11 @@ void OpenPiece(GameDriver& game, int64_t musicCode) {
 
 int64_t RotationPiece(int page) {
     return LeagueSchedule::CurrentSchedule()->GetComposerAtIndex(page)->GetRotationMusic()->Code();
+}
+
+void PassMidnight(GameDriver& game) {
+    game.Server().AdvanceClock(13h);
+    Program::Model::Service::NetTime::Resync({}, 10);
 }
 
 }  // namespace Testing

@@ -20,5 +20,7 @@ void OpenPiece(GameDriver& game, int64_t musicCode);
 
 /// The piece in rotation of that one of today's three composers.
 int64_t RotationPiece(int page = 0);
+/// Moves the server's clock past the end of today's league, and has the game learn of it.
+void PassMidnight(GameDriver& game);
 
 }  // namespace Testing

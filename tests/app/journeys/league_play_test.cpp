@@ -1,0 +1,73 @@
+#include "flow/league/league_play.h"
+
+#include "content/composers/composer.h"
+#include "content/game/game.h"
+#include "content/league/league_schedule.h"
+#include "core/observer/observer.h"
+#include "flow/lobby/lobby.h"
+#include "screens/collection/music_button.h"
+#include "support/app/composer_steps.h"
+#include "support/app/journey.h"
+#include "support/app/play_steps.h"
+#include "support/app/result_steps.h"
+#include "support/app/tour_steps.h"
+
+namespace Testing {
+namespace {
+
+using namespace Program::Model::Service::Content;
+using Program::Presents::LeaguePlay;
+using Program::View::Content::CollectionPlay::ComposerPageUnit::MusicButton;
+
+class LeagueJourney : public Journey {
+protected:
+    void SetUp() override { game.StartAsReturningPlayer(); }
+};
+
+TEST_F(LeagueJourney, APieceInRotationIsPlayedAgainstARivalAndItsScoreIsListed) {
+    game.Tap("NoLeague/Composer1");
+    game.WaitFor<LeaguePlay>();
+    EXPECT_TRUE(game.IsShown("Menu/Tab1/Marker"));
+    game.Tap("Tabs/Easy");
+    game.Shoot("journey_league");
+
+    const int64_t piece = RotationPiece(1);
+    OpenPiece(game, piece);
+    game.Shoot("journey_league_detail");
+    StartFromDetailPage(game);
+    PlayChartUntil(game, 12s);
+    EXPECT_TRUE(game.IsShown("League/RivalRank"));
+    game.Shoot("journey_league_play", 0ms);
+    PlayChart(game);
+    ReachResult(game);
+    game.Shoot("journey_league_result");
+    LeaveResult(game, "journey_league");
+
+    game.WaitFor<LeaguePlay>();
+    EXPECT_EQ(Game::MusicCode(), piece);
+    game.Shoot("journey_league_played");
+    const std::string row = TurnToPiece(game, piece);
+    EXPECT_EQ(game.Get<MusicButton>(row).GetState(), MusicButton::State::Golden);
+    EXPECT_NE(game.TextOf(row + "/Score/Value"), "0");
+    EXPECT_EQ(game.TextOf("Menu/Tab1/Score"), game.TextOf(row + "/Score/Value"));
+}
+
+TEST_F(LeagueJourney, AChangeOfMembershipKeepsTheChosenPieceAndTheLeaguesEndLeadsToTheLobby) {
+    OpenLeague(game);
+    for (const auto& music : LeagueSchedule::CurrentSchedule()->Composer3()->CollectableMusics()) {
+        game.Tap(TurnToPiece(game, music->Code()) + "/Speaker");
+        Program::Core::Observer::Notify("account.subscribing", false);
+        EXPECT_EQ(Game::MusicCode(), music->Code());
+    }
+    EXPECT_FALSE(game.CanTap("Cards/Next"));
+
+    PassMidnight(game);
+    game.WaitUntilShown("BtnOk");
+    game.Shoot("journey_league_ended");
+    game.Tap("BtnOk");
+    game.ReachLobby();
+}
+
+}  // namespace
+
+}  // namespace Testing
