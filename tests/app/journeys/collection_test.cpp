@@ -10,6 +10,7 @@
 #include "support/app/journey.h"
 #include "support/app/play_steps.h"
 #include "support/app/result_steps.h"
+#include "core/app/app.h"
 #include "support/app/tour_steps.h"
 
 namespace Testing {
@@ -85,6 +86,7 @@ TEST_F(CollectionJourney, APlayEarnsARankAndReturnsToItsPieceInGold) {
 TEST_F(CollectionJourney, LeavingAPlayReturnsToItsDetailPageAndBackLeadsOut) {
     OpenPiece(game, FIRST_PIECE);
     StartFromDetailPage(game);
+    WaitForChart(game);
     PausePlay(game);
     game.Tap("PauseMenu/Leave");
     game.WaitUntilShown("Detail/Play", 30s);
@@ -105,6 +107,17 @@ TEST_F(CollectionJourney, AChangeOfMembershipKeepsTheChosenPiece) {
         Program::Core::Observer::Notify("account.subscribing", false);
         EXPECT_EQ(Game::MusicCode(), music->Code());
     }
+}
+
+TEST_F(CollectionJourney, ASoftRestartUnderThePopupLeavesTheCollectionUsable) {
+    game.Tap(TurnToPiece(game, LAST_PIECE) + "/Piece");
+    game.WaitForPopup("NoticePopup2Btn");
+    Program::Model::Service::App::Reset();
+    game.WaitForRestart();
+    game.ReachLobby();
+
+    OpenCollection(game);
+    OpenPiece(game, FIRST_PIECE);
 }
 
 }  // namespace

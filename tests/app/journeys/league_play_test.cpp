@@ -52,6 +52,21 @@ TEST_F(LeagueJourney, APieceInRotationIsPlayedAgainstARivalAndItsScoreIsListed) 
     EXPECT_EQ(game.TextOf("Menu/Tab1/Score"), game.TextOf(row + "/Score/Value"));
 }
 
+TEST_F(LeagueJourney, LeavingAPlayReturnsToItsDetailPageOverItsComposersCard) {
+    OpenLeague(game);
+    OpenPiece(game, RotationPiece(2));
+    StartFromDetailPage(game);
+    WaitForChart(game);
+    PausePlay(game);
+    game.Tap("PauseMenu/Leave");
+    game.WaitUntilShown("Detail/Play", 30s);
+    game.WaitUntilSettled();
+    EXPECT_EQ(Game::MusicCode(), RotationPiece(2));
+
+    game.Back();
+    EXPECT_TRUE(game.IsShown("Menu/Tab2/Marker"));
+}
+
 TEST_F(LeagueJourney, AChangeOfMembershipKeepsTheChosenPieceAndTheLeaguesEndLeadsToTheLobby) {
     OpenLeague(game);
     for (const auto& music : LeagueSchedule::CurrentSchedule()->Composer3()->CollectableMusics()) {
