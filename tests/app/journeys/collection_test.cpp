@@ -1,6 +1,7 @@
 #include "content/composers/composer.h"
 #include "content/game/game.h"
 #include "content/music/bgm_manager.h"
+#include "core/app/app.h"
 #include "core/observer/observer.h"
 #include "flow/collection/collection_play.h"
 #include "flow/lobby/lobby.h"
@@ -10,7 +11,6 @@
 #include "support/app/journey.h"
 #include "support/app/play_steps.h"
 #include "support/app/result_steps.h"
-#include "core/app/app.h"
 #include "support/app/tour_steps.h"
 
 namespace Testing {

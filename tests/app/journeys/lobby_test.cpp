@@ -1,7 +1,7 @@
 #include "content/league/league.h"
 #include "flow/tour/tour_play.h"
-#include "support/app/journey.h"
 #include "support/app/composer_steps.h"
+#include "support/app/journey.h"
 #include "support/models/league_plays.h"
 
 using Program::Model::Service::Content::League;

@@ -3,8 +3,8 @@
 #include "content/composers/composer.h"
 #include "content/league/league_schedule.h"
 #include "flow/collection/collection_play.h"
-#include "net/status/net_time.h"
 #include "flow/league/league_play.h"
+#include "net/status/net_time.h"
 
 namespace Testing {
 
