@@ -66,8 +66,8 @@ void BuildNameInput(Builder root, bool isPriced) {
 
     // Low enough to stay on the screen when it is raised for typing.
     const Builder panel = Kit::PopupPanel(root, popup, {PANEL_WIDTH, 372});
-    panel.At(0, -32);
-    root.Find("ContentsBase/SafeArea/Shadow").At(0, -48);
+    panel.At(0, -48);
+    root.Find("ContentsBase/SafeArea/Shadow").At(0, -64);
 
     Kit::PopupTitle(panel, popup);
     Kit::PopupMessage(panel.Child("Message").FillX(40, 40).Top(104).Height(36), popup);

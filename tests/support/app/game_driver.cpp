@@ -141,8 +141,8 @@ void GameDriver::DismissNotice() {
 Present& GameDriver::WaitForPresent(Core::PresentType present, Duration limit) {
     const auto isOpen = [present] {
         RefuseErrorPopup();
-        const bool isInView = Present::IsShown() || Popup::OpenCount() > 0;
-        return !IsBusy() && Present::CurrentPresentType() == present && isInView;
+        if (IsBusy() || Present::CurrentPresentType() != present) return false;
+        return Present::IsShown() || Popup::OpenCount() > 0;
     };
     WaitUntil(isOpen, limit, present.Name());
     return *Present::CurrentPresent();
