@@ -40,7 +40,7 @@ TEST_F(Journey, ThePlaysLoadingScreensPaceTheirGaugeAndGiveThePresentBack) {
     EXPECT_FALSE(Present::IsShown());
     game.Run(300ms);
     PlaySettings::HideOutgameLoading(true);
-    game.WaitUntilGone("LoadingScreen");
+    game.WaitUntil([] { return !LoadingView::IsActive(); });
     EXPECT_TRUE(game.CanTap("TaskBar/Shop"));
 }
 
