@@ -4,6 +4,7 @@
 #include <array>
 
 #include "audio/players/sound_fx.h"
+#include "core/app/app_sound.h"
 #include "platform/engine/scene/time.h"
 #include "play/recorder/game_recorder.h"
 
@@ -15,7 +16,7 @@ using Engine::Routine;
 namespace {
 
 constexpr int32_t SOUND_LIST_CAPACITY = 32;
-constexpr int32_t BUILT_IN_FOLDER = 1;
+
 constexpr std::array EFFECT_FILES{"intro.a", "pop.a", "miss.a", "gameover.a"};
 
 int64_t RealTimeMs() {
@@ -36,7 +37,9 @@ Routine LoadedPlay::LoadEffects(std::vector<Sfx> wanted) {
         co_yield Engine::NextFrame{};
 
         const bool isWanted = std::ranges::count(wanted, Sfx{audios_->Count()}) > 0;
-        audios_->Add(isWanted ? Vrin::Wrapper::SoundFx::Optimize(BUILT_IN_FOLDER, file) : nullptr);
+        audios_->Add(isWanted
+                         ? Vrin::Wrapper::SoundFx::Optimize(Model::Service::Implement::AppSound::BUILT_IN_SOUNDS, file)
+                         : nullptr);
         PlayHelper::SetLoadingSubProgress(static_cast<float>(audios_->Count()) / EFFECT_FILES.size());
     }
     co_yield Engine::NextFrame{};

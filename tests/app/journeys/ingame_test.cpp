@@ -5,6 +5,7 @@
 #include "core/app/app.h"
 #include "core/app/app_impl.h"
 #include "flow/ingame/play_helper.h"
+#include "flow/result/result.h"
 #include "flow/tour/tour_play.h"
 #include "net/cdn/www_path.h"
 #include "platform/engine/input/input.h"
@@ -20,6 +21,7 @@ namespace {
 using namespace Program::Model::Service;
 
 using Content::Game;
+using Program::Presents::Result;
 using Program::Presents::TourPlay;
 using Program::View::Content::Ingame::Play::Judgement;
 
@@ -124,6 +126,36 @@ TEST_F(InGame, AGameOverLeadsBackToTheTourWithoutAReport) {
     ExpectMenusRestored();
     EXPECT_FALSE(Game::StageResult());
     EXPECT_FALSE(server.HasCleared(1));
+}
+
+TEST_F(InGame, AMissionThatIsMetClearsTheStageEvenIfTheFirstAnswerIsLost) {
+    StartStage(MISSION_STAGE);
+    PlayChartUntil(game, 45s);
+    game.Screenshot("journey_play_mission");
+    EXPECT_TRUE(CurrentPlayer().Mission()->IsSucceed());
+
+    server.Faults().Set("TourGame/complete", Fault::LoseAnswer().Once());
+    PlayChart(game);
+    game.WaitForPopup("NetworkPopup2Btn");
+    game.Shoot("journey_play_report_failed");
+    const int64_t gold = server.Gold();
+
+    game.Tap("NetworkPopup2Btn/BtnOk");
+    game.WaitFor<Result>();
+    ExpectMenusRestored();
+    EXPECT_EQ(Game::StageResult()->scores.at(0)->basicScore, 1'000'000u);
+    EXPECT_TRUE(Game::StageResult()->newGame);
+    EXPECT_TRUE(server.HasCleared(MISSION_STAGE));
+    EXPECT_EQ(server.Gold(), gold) << "credited once";
+}
+
+TEST_F(InGame, AMissionThatIsMissedIsReportedAndClearsNothing) {
+    StartStage(MISSION_STAGE);
+    PlayChartBadly(game);
+
+    game.WaitFor<Result>();
+    EXPECT_FALSE(Game::StageResult()->IsClear());
+    EXPECT_FALSE(server.HasCleared(MISSION_STAGE));
 }
 
 TEST_F(InGame, ChosenItemsShieldThePlayAndAreForgottenAfterIt) {
