@@ -30,7 +30,7 @@ public:
     using DoneCallback = Engine::Delegate<void(const Result&)>;
 
     /// Whether the link was acted on.
-    using ExecuteFunction = Engine::Delegate<bool(const Web::Uri&, const DoneCallback&)>;
+    using ExecuteFunction = Engine::Delegate<bool(const ::Web::Uri&, const DoneCallback&)>;
 
     /// `scheme` is in lower case. Replaces its function, if it has one.
     static void Regist(const std::string& scheme, ExecuteFunction function);
@@ -39,6 +39,9 @@ public:
 
     /// Whether the link was acted on. A refusal is told to `done` alone.
     static bool Execute(const std::string& link, const DoneCallback& done = {});
+
+    /// For the functions: tells `done` the outcome, and gives `succeed` back.
+    static bool Report(const DoneCallback& done, bool succeed, std::string status);
 
     static int Count();
     static std::vector<std::string> Schemes();

@@ -1,0 +1,106 @@
+#include "controllers/deep_links/in_app_links.h"
+
+#include "account/profile/account.h"
+#include "content/tour/tour.h"
+#include "content/tour/tour_package.h"
+#include "controllers/my_info/my_info_controller.h"
+#include "controllers/postbox/postbox_controller.h"
+#include "controllers/shop/shop_controller.h"
+#include "flow/lobby/lobby.h"
+#include "flow/title/entry.h"
+#include "flow/title/title.h"
+#include "flow/tour/tour_play.h"
+#include "platform/runtime/number_text.h"
+#include "platform/runtime/utf8.h"
+
+namespace Program::Model::Service::Implement::InAppLinks {
+
+using namespace Content;
+using namespace Presents::Helper;
+using Core::Present;
+using Core::PresentType;
+using Presents::Lobby;
+using Presents::TourPlay;
+
+namespace {
+
+/// Empty when the link has no such parameter.
+std::string TextOf(const Query& query, const std::string& name) {
+    const auto found = query.find(name);
+    return found == query.end() ? std::string() : found->second;
+}
+
+/// What `find` gives for the parameter's number; null when it is missing or no number.
+auto LookUp(const Query& query, const std::string& name, auto find) {
+    const auto code = Engine::TryParseNumber<int64_t>(TextOf(query, name));
+    return code ? find(*code) : nullptr;
+}
+
+Engine::Action Success(const Done& done, const char* status) {
+    return [done, status] { UriHandler::Report(done, true, status); };
+}
+
+/// Leaves the present screen, and the pages that would otherwise go on covering the next.
+template <class Next, class Options>
+void GoTo(Options options, Engine::Action onOpened) {
+    PostboxController::Close();
+    MyInfoController::Close();
+    ShopController::Close();
+    Present::OpenNextPresent(PresentType::Of<Next>(), Present::LoadRule::FlushGarbage, options, std::move(onOpened));
+}
+
+ShopController::Category ShopCategoryOf(const std::string& name) {
+    if (name == "musicpoint") return ShopController::Category::Ticket;
+    if (name == "gold") return ShopController::Category::GameMoney;
+    return ShopController::Category::InAppCash;
+}
+
+std::optional<TourPlay::Category> TourCategoryOf(const std::string& name) {
+    if (name == "easy" || name == "light") return TourPlay::Category::Easy;
+    if (name == "normal") return TourPlay::Category::Normal;
+    if (name == "tech" || name == "technical") return TourPlay::Category::Technical;
+    if (name == "master") return TourPlay::Category::Master;
+    return std::nullopt;
+}
+
+/// The stage that the link names, or else the one that the player has reached.
+TourPlay::OpenOptions TourOptionsOf(const Query& query, const TourPackage& pack) {
+    const auto category = TourCategoryOf(TextOf(query, "difficult"));
+    const auto findStage = [&](int64_t code) { return pack.GetTour(TourPlay::ToPatternType(*category), code); };
+
+    auto stage = category ? LookUp(query, "stage", findStage) : nullptr;
+    if (!stage) stage = pack.GetProgressingTour();
+    return {
+        .packId = pack.Code(),
+        .selectedCategory = stage ? TourPlay::ToCategory(stage->GetPatternType()) : category,
+        .lastTourCode = stage ? stage->Code() : 0,
+    };
+}
+
+}  // namespace
+
+bool HasPlayer() {
+    const PresentType present = Present::CurrentPresentType();
+    return Account::IsOpened() && Account::IsLoggedIn() && !present.Is<Presents::Entry>() &&
+           !present.Is<Presents::Title>();
+}
+
+bool OpenShop(const Query& query, const Done& done) {
+    const auto category = ShopCategoryOf(Engine::Utf8::ToLower(TextOf(query, "category")));
+    const Engine::Action report = Success(done, "shop");
+    if (!ShopController::OpenOrSelectCategory(category, {}, report)) report();
+    return true;
+}
+
+bool OpenTour(const Query& query, const Done& done) {
+    const auto pack = LookUp(query, "pack", &Tour::GetPackage);
+    if (!pack) return UriHandler::Report(done, false, "unknown_tour");
+
+    if (pack->IsPlayable())
+        GoTo<TourPlay>(TourOptionsOf(query, *pack), Success(done, "tour_play"));
+    else
+        GoTo<Lobby>(Lobby::OpenOption{.selectedTourPackId = pack->Code()}, Success(done, "tour_pack_list"));
+    return true;
+}
+
+}  // namespace Program::Model::Service::Implement::InAppLinks

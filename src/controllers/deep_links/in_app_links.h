@@ -1,0 +1,20 @@
+#pragma once
+
+#include "controllers/deep_links/uri_handler.h"
+#include "foundation/text/uri_query.h"
+
+/// The places in the game that a link can lead to. Each reports once its screen has loaded.
+namespace Program::Model::Service::Implement::InAppLinks {
+
+using Query = Ext::String::UriQuery::KeyValues;
+using Done = UriHandler::DoneCallback;
+
+/// Whether a player has signed in and got past the title screen. The functions below need one.
+bool HasPlayer();
+
+bool OpenShop(const Query& query, const Done& done);
+
+/// Refuses a pack that does not exist. One that has yet to be bought is shown in the lobby's list.
+bool OpenTour(const Query& query, const Done& done);
+
+}  // namespace Program::Model::Service::Implement::InAppLinks

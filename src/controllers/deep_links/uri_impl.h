@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/singleton/singleton.h"
+
+namespace Program::Model::Service::Implement {
+
+/// While it is open, UriHandler gives http and https links to the browser, and follows the game's own:
+///
+///     velmarto://inapp/shop?category=musicpoint|gold|jewel
+///     velmarto://inapp/inventory?piano=CODE
+///     velmarto://inapp/tour?pack=CODE&difficult=easy|normal|tech|master&stage=CODE
+///     velmarto://inapp/collection?music=CODE&composer=CODE
+///     velmarto://apple/signin?...
+///
+/// Every parameter but "pack" is optional. The "inapp" links need a player who is signed in.
+class UriImpl : public Core::InternalSingleton<UriImpl> {
+public:
+    class _Singleton;
+    static Engine::Shared<ISingleton> NewSingleton();
+};
+
+}  // namespace Program::Model::Service::Implement
