@@ -5,9 +5,11 @@
 #include "scenes/detail/detail_page_popup.h"
 #include "scenes/league/league_scene.h"
 #include "scenes/lobby/lobby_scenes.h"
+#include "scenes/my_info/my_info_template.h"
 #include "scenes/play/play_scenes.h"
 #include "scenes/popups/notice_popups.h"
 #include "scenes/popups/priced_popups.h"
+#include "scenes/postbox/postbox_template.h"
 #include "scenes/result/rank_up_template.h"
 #include "scenes/result/result_scene.h"
 #include "scenes/system/first_scene.h"
@@ -21,6 +23,8 @@ void RegisterScenes() {
     RegisterNoticePopups();
     RegisterPricedPopups();
     RegisterLobbyScenes();
+    RegisterMyInfoPopup();
+    RegisterPostboxPopup();
     RegisterTitleScenes();
     RegisterPlayScenes();
     RegisterResultScene();

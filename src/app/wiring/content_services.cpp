@@ -3,6 +3,7 @@
 #include "content/model_hooks.h"
 #include "content/settings/config.h"
 #include "controllers/account/account_resource_controller.h"
+#include "controllers/deep_links/uri_impl.h"
 #include "net/contents/content_hooks.h"
 #include "net/contents/post_contents_manager.h"
 
@@ -52,7 +53,7 @@ std::vector<PostContentsManager::PostService> PostContentServices() {
 
 void WireContentServices() {
     FillContentHooks();
-    FillModelHooks({.openDeepLinks = nullptr});
+    FillModelHooks({.openDeepLinks = &Implement::UriImpl::Open});
     PostContentsManager::GetHooks().services = PostContentServices();
 }
 

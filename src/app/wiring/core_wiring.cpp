@@ -1,4 +1,6 @@
 #include "app/wiring/layers.h"
+#include "controllers/deep_links/uri_handler.h"
+#include "core/app/app_hooks.h"
 #include "core/app/app_impl.h"
 #include "core/app/built_in_sheets.h"
 #include "core/versions/versions.h"
@@ -27,6 +29,7 @@ void WireCore(const GameSettings& settings) {
         if (!address.empty()) config.manifestBaseUrl = address;
     };
     AppImpl::GetHooks().loadContentSheets = &LoadContentSheets;
+    Model::Service::AppHooks::Get().deepLink = {&UriHandler::Open, &UriHandler::Close};
 }
 
 }  // namespace Program::Wiring

@@ -1,11 +1,14 @@
 #include "controllers/deep_links/in_app_links.h"
 
 #include "account/profile/account.h"
+#include "content/composers/composer.h"
+#include "content/music/music.h"
 #include "content/tour/tour.h"
 #include "content/tour/tour_package.h"
 #include "controllers/my_info/my_info_controller.h"
 #include "controllers/postbox/postbox_controller.h"
 #include "controllers/shop/shop_controller.h"
+#include "flow/collection/collection_play.h"
 #include "flow/lobby/lobby.h"
 #include "flow/title/entry.h"
 #include "flow/title/title.h"
@@ -100,6 +103,15 @@ bool OpenTour(const Query& query, const Done& done) {
         GoTo<TourPlay>(TourOptionsOf(query, *pack), Success(done, "tour_play"));
     else
         GoTo<Lobby>(Lobby::OpenOption{.selectedTourPackId = pack->Code()}, Success(done, "tour_pack_list"));
+    return true;
+}
+
+bool OpenCollection(const Query& query, const Done& done) {
+    Presents::CollectionPlay::OpenOptions options;
+    if (const auto music = LookUp(query, "music", &Music::GetMusic)) options.lastMusicCode = music->Code();
+    if (const auto composer = LookUp(query, "composer", &Composer::Get)) options.selectComposerCode = composer->Code();
+
+    GoTo<Presents::CollectionPlay>(options, Success(done, "collection_play"));
     return true;
 }
 

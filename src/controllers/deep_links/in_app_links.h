@@ -17,4 +17,6 @@ bool OpenShop(const Query& query, const Done& done);
 /// Refuses a pack that does not exist. One that has yet to be bought is shown in the lobby's list.
 bool OpenTour(const Query& query, const Done& done);
 
+bool OpenCollection(const Query& query, const Done& done);
+
 }  // namespace Program::Model::Service::Implement::InAppLinks

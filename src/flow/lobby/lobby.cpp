@@ -9,6 +9,8 @@
 #include "content/settings/locale.h"
 #include "controllers/busy.h"
 #include "controllers/league/league_flow_controller.h"
+#include "controllers/my_info/my_info_controller.h"
+#include "controllers/postbox/postbox_controller.h"
 #include "controllers/shop/shop_controller.h"
 #include "controllers/tour_pass/tour_pass_helper.h"
 #include "core/analytics/analyst.h"
@@ -140,7 +142,12 @@ void Lobby::SetStateMainPage() {
     View()->SetState(LobbyView::State::MainPage);
     BackgroundAnimateImage::SetBackground(Background::Basic);
     ShowView();
-    View::Common::TopView::Show(true);
+    if (std::exchange(openOptions_.goToInfo, {}).value_or(false)) {
+        Helper::MyInfoController::Open(/*async=*/false);
+        Helper::MyInfoController::SetPrevTopViewActivate(true);
+    } else {
+        View::Common::TopView::Show(true);
+    }
 
     lastLeagueCheck_ = Engine::Time::RealNow();
     AddStateTask({this, &Lobby::WatchLeagueFromMainPage});
@@ -203,6 +210,8 @@ void Lobby::BindMainPage() {
     bind(page, Event::Tour, [this] { SetStateSelectPage(packs_->IndexOf(Account::LastPlayedPackageCode())); });
     bind(page, Event::Collection, [this] { Leave(PresentType::Of<CollectionPlay>()); });
     bind(page, Event::League, [this] { Leave(PresentType::Of<LeaguePlay>()); });
+    bind(page, Event::Post, [this] { Helper::PostboxController::Open({this, &Lobby::UpdateNotice}); });
+    bind(page, Event::Info, [] { Helper::MyInfoController::Open(/*async=*/true); });
     bind(page, Event::Shop, [] { Helper::ShopController::Open(Helper::ShopController::Category::Subscription); });
 }
 

@@ -3,6 +3,7 @@
 #include "account/news/popup_news.h"
 #include "account/profile/information.h"
 #include "controllers/busy.h"
+#include "controllers/deep_links/uri_handler.h"
 #include "net/cdn/www_data.h"
 #include "net/cdn/www_handle.h"
 #include "net/cdn/www_managed_ui.h"
@@ -46,7 +47,13 @@ void BindPages(const Ref<NewsPopup>& popup) {
         if (MarkShown(page)) popup->IsLast() ? popup->Release() : popup->Next();
     });
     popup->BindEvent(NewsPopup::Event::Link, [popup](int, const Value& page) {
-        if (MarkShown(page)) popup->Release();
+        const auto news = MarkShown(page);
+        if (!news) return;
+
+        // A link that leads to another screen has taken the popup away by the time it answers.
+        Implement::UriHandler::Execute(news->Link(), [popup](const Implement::UriHandler::Result&) {
+            if (popup && popup->IsOpened()) popup->Release();
+        });
     });
 }
 

@@ -12,17 +12,6 @@ namespace Kit {
 namespace UI = Ext::Quelt3D::UI;
 using Program::View::Content::PianoInventory::PianoOptionThumbler;
 
-namespace {
-
-UI::IndexedImage& OneOfIcons(Builder node, std::initializer_list<std::string_view> icons) {
-    auto& indexed = node.Add<UI::IndexedImage>();
-    indexed.sprites = node.Add<UI::SpritesComponent>().With("Pictures/icon/", icons);
-    indexed.image = PictureSlot(node);
-    return indexed;
-}
-
-}  // namespace
-
 Common::PianoObject& PianoPicture(Builder node) {
     auto& piano = DefaultSize(node, {160, 160}).Ensure<Common::PianoObject>();
     const float side = node.GetRectTransform().Size().y;

@@ -199,4 +199,11 @@ Engine::Image& PictureSlot(Builder node) {
     return image;
 }
 
+UI::IndexedImage& OneOfIcons(Builder node, std::initializer_list<std::string_view> icons) {
+    auto& indexed = node.Add<UI::IndexedImage>();
+    indexed.sprites = node.Add<UI::SpritesComponent>().With("Pictures/icon/", icons);
+    indexed.image = PictureSlot(node);
+    return indexed;
+}
+
 }  // namespace Kit

@@ -68,6 +68,9 @@ void MatchLabelColor(const ButtonParts& parts, Ref<Engine::Text> text);
 /// Calls `rule` late in every frame while the node is active. It must hold Refs, not Builders.
 void KeepUp(Builder node, Engine::Action rule);
 
+/// One of those pictures of "Pictures/icon/", by index.
+Ext::Quelt3D::UI::IndexedImage& OneOfIcons(Builder node, std::initializer_list<std::string_view> icons);
+
 /// An image for a picture that comes later. It keeps its proportions, and draws nothing while it has no sprite.
 Engine::Image& PictureSlot(Builder node);
 

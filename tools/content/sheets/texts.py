@@ -11,7 +11,7 @@ def read_texts(file):
     table = Table(file)
     for number, line in read_lines(file):
         code, _, text = line.partition(" ")
-        row = Row(file, number, dict(code=code, text=text.strip().replace("\\n", "\n")))
+        row = Row(file, number, dict(code=code, text=text.strip().replace("\\n", "\n").replace("\\s", " ")))
         if table and row.integer("code") <= table[-1].integer("code"):
             row.refuse(f"id {code} must come before {table[-1]['code']}, and only once")
         table.append(row)

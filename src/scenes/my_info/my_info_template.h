@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Program {
+
+/// "Content/MyInfoPopup".
+void RegisterMyInfoPopup();
+
+}  // namespace Program

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Program {
+
+/// "Content/PostboxPopup".
+void RegisterPostboxPopup();
+
+}  // namespace Program

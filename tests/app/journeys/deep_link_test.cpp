@@ -1,0 +1,88 @@
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "controllers/deep_links/uri_handler.h"
+#include "flow/collection/collection_play.h"
+#include "flow/lobby/lobby.h"
+#include "flow/tour/tour_play.h"
+#include "platform/services/deep_links.h"
+#include "platform/services/link_socket.h"
+#include "support/app/journey.h"
+
+using namespace Program;
+using namespace Testing;
+using Model::Service::Implement::UriHandler;
+
+namespace {
+
+class DeepLink : public Journey {
+protected:
+    /// Gives the status that it reports, after "refused " if it was.
+    std::string Follow(const std::string& link) {
+        const auto answer = std::make_shared<std::optional<UriHandler::Result>>();
+        UriHandler::Execute(link, [answer](const UriHandler::Result& result) { *answer = result; });
+        game.WaitUntil([&] { return answer->has_value(); }, 30s, link);
+        game.WaitUntilSettled();
+        return ((*answer)->succeed ? "" : "refused ") + (*answer)->status.value_or("");
+    }
+};
+
+TEST_F(DeepLink, EachLeadsToItsPlace) {
+    game.StartAsReturningPlayer();
+
+    EXPECT_EQ(Follow("velmarto://INAPP/SHOP?category=GOLD"), "shop");
+    game.Shoot("journey_link_shop");
+    EXPECT_EQ(Follow("velmarto://inapp/shop?category=musicpoint"), "shop") << "with the shop open";
+
+    EXPECT_EQ(Follow("velmarto://inapp/tour?pack=0&difficult=normal"), "tour_play");
+    game.WaitFor<Presents::TourPlay>();
+    EXPECT_FALSE(game.IsShown("ShopPopup"));
+
+    EXPECT_EQ(Follow("velmarto://inapp/collection?music=x"), "collection_play");
+    game.WaitFor<Presents::CollectionPlay>();
+
+    EXPECT_EQ(Follow("velmarto://inapp/tour?pack=1"), "tour_pack_list");
+    game.WaitUntilShown("SelectPage");
+    game.Shoot("journey_link_locked_pack");
+}
+
+TEST_F(DeepLink, WhatLeadsNowhereIsRefused) {
+    game.StartAsReturningPlayer();
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "invalid_uri"},
+        {"no link", "invalid_uri"},
+        {"velmarto://inapp/tour?pack=1&pack=2", "invalid_uri"},
+        {"file:///etc/passwd", "scheme_not_support:file"},
+        {"velmarto://elsewhere/shop", "host_not_found:elsewhere"},
+        {"velmarto://inapp/Cellar", "method_not_found:/cellar"},
+        {"velmarto://inapp/tour?pack=12x", "unknown_tour"},
+        {"velmarto://apple/signin?state=forged", "apple_signin"},
+    };
+    for (const auto& [link, status] : cases) EXPECT_EQ(Follow(link), std::string("refused ") + status) << link;
+}
+
+TEST_F(DeepLink, ASecondProgramHandsItsLinkToTheRunningGame) {
+    const auto links = Engine::LinkSocket::Listen();
+    game.StartAsReturningPlayer();
+
+    const std::string command = "'" + (Server::ProgramFolder() / "velmarto").string() + "' --data-dir '" +
+                                game.DataFolder().string() + "' velmarto://inapp/collection";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    Engine::DeepLinks::Post(links->Receive().value());
+    game.WaitFor<Presents::CollectionPlay>();
+}
+
+TEST_F(DeepLink, TheNewsLeadsToThePackThatItAnnounces) {
+    game.RememberGuest(server.CreateGuest());
+    game.Launch();
+    game.WaitForPopup("TutorialPopup");
+    for (int page = 0; page < 3; ++page) game.Tap("TutorialPopup/BtnOk");
+
+    game.Tap("LinkableImageListPopup/Link");
+    game.WaitUntilShown("SelectPage");
+    EXPECT_FALSE(game.IsShown("LinkableImageListPopup"));
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "account/profile/account.h"
+#include "controllers/my_info/my_info_controller.h"
+#include "core/app/app.h"
+#include "flow/lobby/lobby.h"
+#include "support/app/journey.h"
+#include "support/app/play_steps.h"
+#include "support/app/tour_steps.h"
+
+using namespace Program;
+using namespace Testing;
+using Model::Service::Content::Account;
+
+namespace {
+
+class MyInfo : public Journey {
+protected:
+    void Open() {
+        game.Tap("TaskBar/Info");
+        game.WaitForPopup("MyInfoPopup");
+    }
+
+    void Rename(const std::string& suffix) {
+        game.Tap("NameChangePopup/Input");
+        game.PressKey(Engine::TextEdit::Kind::End);
+        game.Type(suffix);
+        game.Tap("NameChangePopup/BtnOk");
+    }
+
+    /// Links the guest through that row of the menu, and signs in with that button on another device.
+    void ExpectTheAccountToMove(const char* row, const char* button, Account::AuthProviderType provider) {
+        game.StartAsReturningPlayer([&] { server.SetGold(4'321); });
+        const int64_t user = Account::GetUserObjectId();
+
+        Open();
+        game.Tap(row);
+        game.Tap("Approve");
+        game.WaitForPopup("SystemPopup1Btn");
+        game.Shoot("journey_my_info_linked");
+        game.Tap("SystemPopup1Btn/BtnOk");
+        game.WaitForRestart();
+        game.ReachLobby();
+        EXPECT_EQ(Account::AuthProvider(), provider);
+        Open();
+        game.Shoot(std::string("journey_my_info_") + button);
+
+        game.Quit();
+        game.MoveToNewDevice();
+        game.Launch();
+        game.WaitForPopup("LoginPopup");
+        game.Tap(std::string("LoginPopup/") + button);
+        game.Tap("Approve");
+        game.ReachLobby();
+        EXPECT_EQ(Account::GetUserObjectId(), user);
+        EXPECT_EQ(game.TextOf("TopBar/Gold"), "4,321");
+    }
+};
+
+TEST_F(MyInfo, ANewNicknameMustBeFreeAndIsPaidInDiamonds) {
+    server.CreateGuest("ClaraS");
+    game.StartAsReturningPlayer([&] { server.SetDiamonds(15); });
+    Open();
+    game.Shoot("journey_my_info");
+
+    game.Tap("Menu/0");
+    Rename("S");
+    game.WaitUntilShown("NameChangePopup/Problem");
+    game.Shoot("journey_my_info_name_taken");
+    Rename("ch");
+    game.Tap("NameSurePopup/BtnOk");
+    game.Tap("NoticePopup1Btn/BtnOk");
+    game.WaitForPopup("MyInfoPopup");
+    EXPECT_EQ(game.TextOf("Profile/Nickname"), "ClaraSch");
+
+    game.Tap("Menu/0");
+    Rename("u");
+    game.WaitUntil([&] { return !game.IsShown("NameChangePopup"); });
+    game.Shoot("journey_my_info_too_poor");
+    game.Back();
+    game.Tap("MyInfoPopup/BtnX");
+    game.Run(2s);
+    EXPECT_EQ(game.TextOf("TopBar/Nickname"), "ClaraSch");
+    EXPECT_EQ(game.TextOf("TopBar/Diamonds"), "5");
+    EXPECT_EQ(server.Diamonds(), 5);
+}
+
+TEST_F(MyInfo, AGuestMovedToFacebookIsFoundOnAnotherDevice) {
+    ExpectTheAccountToMove("Menu/3", "BtnFacebook", Account::AuthProviderType::Facebook);
+}
+
+TEST_F(MyInfo, AGuestMovedToAppleIsFoundOnAnotherDevice) {
+    ExpectTheAccountToMove("Menu/4", "BtnApple", Account::AuthProviderType::Apple);
+}
+
+TEST_F(MyInfo, ClosingDuringTheLoadEndsTheWaitAndShowsNothing) {
+    using Presents::Helper::MyInfoController;
+    game.StartAsReturningPlayer();
+
+    bool hasLoadEnded = false;
+    MyInfoController::Open(/*async=*/true, MyInfoController::Method::None, {}, [&] { hasLoadEnded = true; });
+    MyInfoController::Close();
+    game.WaitUntilSettled();
+    game.Run(1s);
+    EXPECT_TRUE(hasLoadEnded);
+    EXPECT_FALSE(game.IsShown("MyInfoPopup"));
+}
+
+TEST_F(MyInfo, ASoftRestartUnderItsPopupsLeavesAGameThatPlays) {
+    game.StartAsReturningPlayer();
+    Open();
+    game.Tap("Menu/0");
+    game.WaitForPopup("NameChangePopup");
+
+    Model::Service::App::Reset();
+    game.WaitForRestart();
+    game.ReachLobby();
+    Open();
+    game.Back();
+
+    StartTourStage(game, 1);
+    PlayChartUntil(game, 5s);
+    EXPECT_TRUE(IsInPlayState(PlayState::Playing));
+}
+
+}  // namespace
