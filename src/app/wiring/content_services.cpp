@@ -4,6 +4,7 @@
 #include "content/settings/config.h"
 #include "controllers/account/account_resource_controller.h"
 #include "controllers/deep_links/uri_impl.h"
+#include "controllers/shop/shop_controller.h"
 #include "net/contents/content_hooks.h"
 #include "net/contents/post_contents_manager.h"
 
@@ -44,6 +45,7 @@ std::vector<PostContentsManager::PostService> PostContentServices() {
         // 9. AccountResourceController
         {&Presents::Helper::AccountResourceController::Open},
         // 10. The shop's rows
+        {&Presents::Helper::ShopController::ResetViewDatas},
         // 11. The network settings
         {&ApplyNetworkSettings},
     };

@@ -9,5 +9,6 @@ void WireCore(const GameSettings& settings);
 void WireContentServices();
 void WireApi();
 void WireTitle();
+void WireShop();
 
 }  // namespace Program::Wiring

@@ -11,6 +11,7 @@ void ComposeGame(const GameSettings& settings) {
     Wiring::WireContentServices();
     Wiring::WireApi();
     Wiring::WireTitle();
+    Wiring::WireShop();
 
     RegisterScenes();
     Engine::Scenes::Load(Engine::Scenes::First());
