@@ -125,6 +125,9 @@ void Lobby::OnClose(PresentType nextPresent) {
     Observer::Remove("tour.updatepack", {this, &Lobby::OnUpdateTourPack});
     Observer::Remove<bool>("account.subscribing", {this, &Lobby::OnUpdateSubscription});
     Observer::Remove<std::string>("store.purchased", {this, &Lobby::OnPurchased});
+
+    // A link can lead away in the middle of the checks, and the next screen must not inherit their hiding.
+    if (std::exchange(hidesView_, false)) Show();
     ContentsPresent::OnClose(nextPresent);
 }
 

@@ -1,8 +1,9 @@
 #include "platform/services/simulated/records.h"
 
+#include <unistd.h>
+
 #include "platform/engine/storage/folders.h"
 #include "platform/engine/storage/key_values.h"
-#include "platform/services/device.h"
 
 namespace Engine::Simulated::Records {
 namespace {
@@ -27,9 +28,7 @@ void Write(std::string_view key, const std::string& value) {
 }
 
 std::string UserId(const std::string& service) {
-    const std::string key = service + ".user";
-    if (Read(key).empty()) Write(key, service + "-" + RandomHex(12));
-    return Read(key);
+    return service + "-" + std::to_string(getuid());
 }
 
 }  // namespace Engine::Simulated::Records

@@ -11,7 +11,7 @@ std::string Read(std::string_view key);
 /// An empty value removes the record.
 void Write(std::string_view key, const std::string& value);
 
-/// The player's id at `service`: made at first use, then always the same.
+/// The player's id at `service`: it follows the person, the system's user, into every data folder.
 std::string UserId(const std::string& service);
 
 }  // namespace Engine::Simulated::Records
