@@ -1,75 +1,14 @@
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 
-#include "app/options.h"
-#include "app/wiring/wiring.h"
-#include "platform/engine/host.h"
-#include "platform/engine/scene/screen.h"
-#include "platform/engine/scene/world.h"
-#include "platform/engine/storage/folders.h"
-#include "platform/engine/storage/preferences.h"
-#include "platform/services/deep_links.h"
-#include "platform/services/link_socket.h"
-#include "server/local_server.h"
-
-using namespace Engine;
-
-namespace {
-
-/// Another game runs on this data folder. Two would write over each other's saves, so this one only passes its link on.
-void HandOver(const Program::Options& options) {
-    if (options.link.empty()) throw StateError("the game is already running; a second one needs its own --data-dir");
-    if (!LinkSocket::Send(options.link)) throw StateError("the running game did not take the link");
-}
-
-void Play(const Program::Options& options, LinkSocket& links) {
-    std::optional<Server::LocalServer> localServer;
-    if (options.server.empty())
-        localServer.emplace(Server::Options{.databaseFile = Folders::State() + "/server.sqlite"});
-
-    Screen::SetSize(options.width, options.height);
-    Host host({.title = "Velmarto", .fullscreen = options.fullscreen});
-
-    if (!options.link.empty()) DeepLinks::Post(options.link);
-    World::On(World::Phase::Poll).Add([&links] {
-        while (const auto link = links.Receive()) DeepLinks::Post(*link);
-    });
-
-    Program::ComposeGame({.serverAddress = localServer ? localServer->Address() : options.server});
-    host.Run();
-    if (!Preferences::Save()) throw StateError("the preferences could not be saved");
-}
-
-/// A proxy named in the environment could not reach the local server. Call this before any thread starts.
-void KeepLoopbackOffProxies() {
-    const char* listed = std::getenv("no_proxy");
-    if (!listed) listed = std::getenv("NO_PROXY");
-    const std::string exempt = listed ? listed : "";
-    if (exempt != "*") setenv("no_proxy", (exempt + ",127.0.0.1,localhost").c_str(), 1);
-}
-
-void Start(const Program::Options& options) {
-    // A peer that hangs up is an error of that one transfer.
-    std::signal(SIGPIPE, SIG_IGN);
-    KeepLoopbackOffProxies();
-    Folders::Open(options.dataFolder);
-
-    if (const auto links = LinkSocket::Listen())
-        Play(options, *links);
-    else
-        HandOver(options);
-}
-
-}  // namespace
+#include "app/run_game.h"
 
 int main(int argc, char** argv) try {
     const auto request = Program::ParseCommandLine(argc, argv);
     if (const auto* notice = std::get_if<Program::Notice>(&request))
         std::puts(notice->text.c_str());
     else
-        Start(std::get<Program::Options>(request));
+        Program::RunGame(std::get<Program::Options>(request));
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "velmarto: %s\n", error.what());

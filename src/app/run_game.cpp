@@ -1,0 +1,69 @@
+#include "app/run_game.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <optional>
+
+#include "app/wiring/wiring.h"
+#include "platform/engine/host.h"
+#include "platform/engine/scene/screen.h"
+#include "platform/engine/scene/world.h"
+#include "platform/engine/storage/folders.h"
+#include "platform/engine/storage/preferences.h"
+#include "platform/services/deep_links.h"
+#include "platform/services/link_socket.h"
+#include "server/local_server.h"
+
+namespace Program {
+
+using namespace Engine;
+
+namespace {
+
+/// Another game runs on this data folder. Two would write over each other's saves, so this one only passes its link on.
+void HandOver(const Options& options) {
+    if (options.link.empty()) throw StateError("the game is already running; a second one needs its own --data-dir");
+    if (!LinkSocket::Send(options.link)) throw StateError("the running game did not take the link");
+}
+
+void Play(const Options& options, LinkSocket& links) {
+    std::optional<Server::LocalServer> localServer;
+    if (options.server.empty())
+        localServer.emplace(Server::Options{.databaseFile = Folders::State() + "/server.sqlite"});
+
+    Screen::SetSize(options.width, options.height);
+    Host host({.title = "Velmarto", .fullscreen = options.fullscreen});
+
+    if (!options.link.empty()) DeepLinks::Post(options.link);
+    World::On(World::Phase::Poll).Add([&links] {
+        while (const auto link = links.Receive()) DeepLinks::Post(*link);
+    });
+
+    ComposeGame({.serverAddress = localServer ? localServer->Address() : options.server});
+    host.Run();
+    if (!Preferences::Save()) throw StateError("the preferences could not be saved");
+}
+
+/// A proxy named in the environment could not reach the local server. Call this before any thread starts.
+void KeepLoopbackOffProxies() {
+    const char* listed = std::getenv("no_proxy");
+    if (!listed) listed = std::getenv("NO_PROXY");
+    const std::string exempt = listed ? listed : "";
+    if (exempt != "*") setenv("no_proxy", (exempt + ",127.0.0.1,localhost").c_str(), 1);
+}
+
+}  // namespace
+
+void RunGame(const Options& options) {
+    // A peer that hangs up is an error of that one transfer.
+    std::signal(SIGPIPE, SIG_IGN);
+    KeepLoopbackOffProxies();
+    Folders::Open(options.dataFolder);
+
+    if (const auto links = LinkSocket::Listen())
+        Play(options, *links);
+    else
+        HandOver(options);
+}
+
+}  // namespace Program
