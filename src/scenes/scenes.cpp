@@ -12,6 +12,7 @@
 #include "scenes/postbox/postbox_template.h"
 #include "scenes/result/rank_up_template.h"
 #include "scenes/result/result_scene.h"
+#include "scenes/reward/reward_templates.h"
 #include "scenes/system/first_scene.h"
 #include "scenes/title/title_scenes.h"
 #include "scenes/tour/tour_scene.h"
@@ -29,6 +30,7 @@ void RegisterScenes() {
     RegisterPlayScenes();
     RegisterResultScene();
     RegisterRankUpPopup();
+    RegisterRewardPopups();
     RegisterComposerStatPopups();
     RegisterTourScene();
     RegisterCollectionScene();
