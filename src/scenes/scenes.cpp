@@ -13,6 +13,7 @@
 #include "scenes/result/rank_up_template.h"
 #include "scenes/result/result_scene.h"
 #include "scenes/reward/reward_templates.h"
+#include "scenes/shop/shop_templates.h"
 #include "scenes/system/first_scene.h"
 #include "scenes/title/title_scenes.h"
 #include "scenes/tour/tour_scene.h"
@@ -31,6 +32,7 @@ void RegisterScenes() {
     RegisterResultScene();
     RegisterRankUpPopup();
     RegisterRewardPopups();
+    RegisterShopPopups();
     RegisterComposerStatPopups();
     RegisterTourScene();
     RegisterCollectionScene();
