@@ -46,23 +46,6 @@ void PianoObject::CancelPianoIconAsync() {
     pianoIconAsyncOnDone_ = {};
 }
 
-float PianoObject::EffectProgress() {
-    return effectAnim ? effectAnim.GetAnimationSample() : 0;
-}
-
-void PianoObject::SetEffectProgress(float progress) {
-    if (effectAnim) effectAnim.AnimationSample(progress);
-}
-
-void PianoObject::WhenCreated() {
-    ManagedUIComponent::WhenCreated();
-    if (effectAnim && !isFreeAnimation) effectAnim.AnimationSampleInit();
-}
-
-void PianoObject::EachFrame() {
-    if (onEffectProgressHandler_) SetEffectProgress(onEffectProgressHandler_());
-}
-
 void PianoObject::WhenDestroyed() {
     CancelPianoIconAsync();
     ManagedUIComponent::WhenDestroyed();

@@ -4,13 +4,13 @@
 
 #include "net/cdn/www_file.h"
 #include "toolkit/components/managed_component.h"
-#include "toolkit/components/ui_cache.h"
+#include "screens/labels/sampled_effect.h"
 #include "views/widgets/widget_parts.h"
 
 namespace Program::View::Common {
 
 /// A piano's picture in the look of its tier.
-class PianoObject : public ManagedUIComponent {
+class PianoObject : public WithSampledEffect<ManagedUIComponent> {
 public:
     using Path = Ext::Quelt3D::Cdn::WWWFile::Path;
     using OnDone = Ext::Quelt3D::Cdn::WWWFile::OnResultCallback;
@@ -21,8 +21,6 @@ public:
     // Set by the scene.
     std::vector<Ref<IndexableComponent>> indexableStates;
     Ref<Engine::Image> pianoIcon;
-    Ext::Quelt3D::UI::UICache effectAnim;  ///< Optional.
-    bool isFreeAnimation = false;          ///< The effect runs by itself, instead of being sampled.
 
     State GetState() const;
     void SetState(State state);
@@ -34,21 +32,11 @@ public:
     void SetPianoIconAsync(const Shared<Path>& path, OnDone onDone = {});
     void CancelPianoIconAsync();
 
-    /// From 0 to 1.
-    float EffectProgress();
-    void SetEffectProgress(float progress);
-    /// While set, it is asked for the effect's progress in every frame.
-    const Delegate<float()>& OnEffectProgressHandler() const { return onEffectProgressHandler_; }
-    void SetOnEffectProgressHandler(Delegate<float()> handler) { onEffectProgressHandler_ = std::move(handler); }
-
 protected:
-    void WhenCreated() override;
-    void EachFrame() override;
     void WhenDestroyed() override;
 
 private:
     OnDone pianoIconAsyncOnDone_;
-    Delegate<float()> onEffectProgressHandler_;
 };
 
 }  // namespace Program::View::Common

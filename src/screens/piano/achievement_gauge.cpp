@@ -33,4 +33,19 @@ void AchievementGauge::SetGaugeValues(float count, int targetCount) {
     currentMax->SetMax(std::to_string(targetCount));
 }
 
+void AchievementGauge::SetAchievement(const PianoViewData::Achievement& achievement) {
+    using Achievement = PianoViewData::Achievement;
+
+    switch (achievement.GetState()) {
+        case Achievement::State::Uncompleted: SetState(State::Uncompleted); break;
+        case Achievement::State::Progressing: SetState(State::Progressing); break;
+        case Achievement::State::Completed: SetState(State::Completed); break;
+    }
+    SetAchieveType(achievement.GetAchieveType() == Achievement::Type::Progressive ? Type::Progressive : Type::Check);
+    SetTitle(achievement.title);
+    SetIconType(achievement.iconType);
+    SetGaugeValues(static_cast<float>(achievement.currentValue), achievement.targetValue);
+    SetDescription(achievement.description);
+}
+
 }  // namespace Program::View::Content::PianoInventory

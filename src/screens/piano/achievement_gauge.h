@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "screens/piano/piano_view_data.h"
 #include "toolkit/components/managed_component.h"
 #include "views/base/elements.h"
 #include "views/widgets/current_max_text_label.h"
@@ -40,6 +41,8 @@ public:
 
     /// A target of 0 counts as reached.
     void SetGaugeValues(float count, int targetCount);
+
+    void SetAchievement(const PianoViewData::Achievement& achievement);
 
 private:
     Type type_ = Type::Check;

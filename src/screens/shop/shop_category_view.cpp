@@ -40,18 +40,18 @@ void ShopCategoryView::SetView(std::span<const std::string> categoryNames) {
     for (size_t i = 0; i < categories.size() && i < categoryNames.size(); ++i) categories[i]->SetText(categoryNames[i]);
 }
 
-void ShopCategoryView::SetStartPosition() {
+void SlidingCategoryBar::SetStartPosition() {
     positionSlider->SetStartPosition({positionSlider->EndPosition().x - backgroundRectTransform->Size().x, 0});
 }
 
-void ShopCategoryView::PlayAnimation() {
+void SlidingCategoryBar::PlayAnimation() {
     StopCategoryAnimation();
     categorySliderAnimation->Play();
     categorySliderAnimation->Sample();
     slideTask_ = CoroutineTaskManager::AddTask(FollowSlide(categorySliderAnimation, positionSlider));
 }
 
-void ShopCategoryView::StopCategoryAnimation() {
+void SlidingCategoryBar::StopCategoryAnimation() {
     if (!slideTask_) return;
 
     CoroutineTaskManager::RemoveTask(std::exchange(slideTask_, nullptr));

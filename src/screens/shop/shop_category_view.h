@@ -22,22 +22,13 @@ public:
     void SetIcon(int index);
 };
 
-/// The shop's tabs, which slide in from the left.
-class ShopCategoryView : public BaseView {
+/// A bar of tabs that slides in from the left.
+class SlidingCategoryBar : public BaseView {
 public:
-    enum class CategoryState { Subscribe, MusicPoint, Gold, Jewel, Default = MusicPoint };
-    enum class Event { Click };  ///< With the Ref<ProductCategoryButton>.
-
     // Set by the scene.
-    std::vector<Ref<ProductCategoryButton>> categories;  ///< In the order of CategoryState.
     Ref<Engine::RectTransform> backgroundRectTransform;
     Ref<Common::PositionSlider> positionSlider;
     Ref<Engine::ClipPlayer> categorySliderAnimation;  ///< Drives the slider's progress.
-
-    int CategoryCount() const { return static_cast<int>(categories.size()); }
-    void SetSelectedCategory(int index);
-    /// One name to a tab.
-    void SetView(std::span<const std::string> categoryNames);
 
     void UpdateLayout() { SetStartPosition(); }
     /// Starts the slide one width of the bar to the left of its end.
@@ -45,11 +36,26 @@ public:
     void PlayAnimation();
     void StopCategoryAnimation();
 
-protected:
-    void WhenCreated() override;
-
 private:
     Engine::Task slideTask_;
+};
+
+/// The shop's tabs.
+class ShopCategoryView : public SlidingCategoryBar {
+public:
+    enum class CategoryState { Subscribe, MusicPoint, Gold, Jewel, Default = MusicPoint };
+    enum class Event { Click };  ///< With the Ref<ProductCategoryButton>.
+
+    // Set by the scene.
+    std::vector<Ref<ProductCategoryButton>> categories;  ///< In the order of CategoryState.
+
+    int CategoryCount() const { return static_cast<int>(categories.size()); }
+    void SetSelectedCategory(int index);
+    /// One name to a tab.
+    void SetView(std::span<const std::string> categoryNames);
+
+protected:
+    void WhenCreated() override;
 };
 
 }  // namespace Program::View::Content::Shop
