@@ -6,6 +6,7 @@
 #include "scenes/league/league_scene.h"
 #include "scenes/lobby/lobby_scenes.h"
 #include "scenes/my_info/my_info_template.h"
+#include "scenes/piano/piano_popups.h"
 #include "scenes/play/play_scenes.h"
 #include "scenes/popups/notice_popups.h"
 #include "scenes/popups/priced_popups.h"
@@ -27,6 +28,7 @@ void RegisterScenes() {
     RegisterLobbyScenes();
     RegisterMyInfoPopup();
     RegisterPostboxPopup();
+    RegisterPianoPopups();
     RegisterTitleScenes();
     RegisterPlayScenes();
     RegisterResultScene();

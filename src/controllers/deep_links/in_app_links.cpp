@@ -6,6 +6,7 @@
 #include "content/tour/tour.h"
 #include "content/tour/tour_package.h"
 #include "controllers/my_info/my_info_controller.h"
+#include "controllers/piano/piano_inventory_controller.h"
 #include "controllers/postbox/postbox_controller.h"
 #include "controllers/shop/shop_controller.h"
 #include "flow/collection/collection_play.h"
@@ -49,6 +50,7 @@ void GoTo(Options options, Engine::Action onOpened) {
     PostboxController::Close();
     MyInfoController::Close();
     ShopController::Close();
+    PianoInventoryController::Close();
     Present::OpenNextPresent(PresentType::Of<Next>(), Present::LoadRule::FlushGarbage, options, std::move(onOpened));
 }
 
@@ -92,6 +94,12 @@ bool OpenShop(const Query& query, const Done& done) {
     const auto category = ShopCategoryOf(Engine::Utf8::ToLower(TextOf(query, "category")));
     const Engine::Action report = Success(done, "shop");
     if (!ShopController::OpenOrSelectCategory(category, {}, report)) report();
+    return true;
+}
+
+bool OpenInventory(const Query& query, const Done& done) {
+    PianoInventoryController::OpenAndShow(LookUp(query, "piano", &Piano::GetPiano), {},
+                                          Success(done, "piano_inventory"));
     return true;
 }
 

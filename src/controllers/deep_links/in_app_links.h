@@ -14,6 +14,9 @@ bool HasPlayer();
 
 bool OpenShop(const Query& query, const Done& done);
 
+/// Focuses the equipped piano unless the link names another.
+bool OpenInventory(const Query& query, const Done& done);
+
 /// Refuses a pack that does not exist. One that has yet to be bought is shown in the lobby's list.
 bool OpenTour(const Query& query, const Done& done);
 

@@ -34,9 +34,8 @@ struct Route {
 constexpr std::string_view IN_APP = "inapp", APPLE = "apple";
 
 constexpr Route ROUTES[] = {
-    {IN_APP, "/shop", &InAppLinks::OpenShop},
-    {IN_APP, "/tour", &InAppLinks::OpenTour},
-    {IN_APP, "/collection", &InAppLinks::OpenCollection},
+    {IN_APP, "/shop", &InAppLinks::OpenShop},          {IN_APP, "/inventory", &InAppLinks::OpenInventory},
+    {IN_APP, "/tour", &InAppLinks::OpenTour},          {IN_APP, "/collection", &InAppLinks::OpenCollection},
     {APPLE, "/signin", &ExecuteVelmarto_Apple_Signin},
 };
 

@@ -10,6 +10,7 @@
 #include "controllers/account/account_resource_controller.h"
 #include "controllers/busy.h"
 #include "controllers/detail/play_detail_page_helper.h"
+#include "controllers/piano/piano_inventory_controller.h"
 #include "controllers/piano/piano_inventory_helper.h"
 #include "controllers/piano/piano_object_helper.h"
 #include "core/present/present.h"
@@ -123,6 +124,8 @@ void DetailPage::BindEvents() {
     view.BindEvent(Event::Speed, [](int, const Value& index) { Game::SetSpeed(index.As<int>() + 1); });
     view.BindEvent(Event::Fade,
                    [](int, const Value& index) { Game::SetNoteVisibleOption(index.As<NoteVisibleType>()); });
+    const Engine::Action refresh{this, &DetailPage::Refresh};
+    view.BindEvent(Event::Piano, [refresh](int, const Value&) { PianoInventoryController::OpenAndShow({}, refresh); });
     view.BindEvent(Event::Item, {this, [this](int, const Value& index) { OnClickItem(index.As<int>()); }});
 }
 

@@ -1,6 +1,8 @@
 #include "controllers/piano/piano_editor.h"
+
 #include "account/pictures/cdn_loader.h"
 #include "account/profile/account.h"
+#include "audio/players/sound_fx.h"
 #include "controllers/account/account_resource_controller.h"
 #include "controllers/busy.h"
 #include "controllers/deep_links/uri_handler.h"
@@ -12,7 +14,6 @@
 #include "core/observer/observer.h"
 #include "core/present/present.h"
 #include "platform/runtime/enum_names.h"
-#include "audio/players/sound_fx.h"
 
 namespace Program::Presents::Helper {
 

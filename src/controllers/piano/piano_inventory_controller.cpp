@@ -1,4 +1,5 @@
 #include "controllers/piano/piano_inventory_controller.h"
+
 #include "content/piano/achieve_condition.h"
 #include "content/piano/piano_item.h"
 #include "controllers/busy.h"

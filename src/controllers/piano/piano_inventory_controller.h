@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+
 #include "content/piano/piano.h"
 #include "screens/piano/piano_edit_popup.h"
 #include "screens/piano/piano_inventory_popup.h"
@@ -25,7 +26,8 @@ public:
     struct Listeners {
         Engine::Delegate<void(GroupBy)> selectGroupListener;
         Engine::Delegate<void(SortBy)> selectSortListener;
-        Engine::Delegate<void(const Piano&)> openEditViewListener, closeEditViewListener, upgradeListener, equipListener;
+        Engine::Delegate<void(const Piano&)> openEditViewListener, closeEditViewListener, upgradeListener,
+            equipListener;
     };
 
     /// Opens the group of `focused`, or of the equipped piano, and shows it once it has loaded. The loading indicator

@@ -1,4 +1,5 @@
 #include "controllers/piano/piano_inventory_session.h"
+
 #include "content/piano/piano_item.h"
 #include "controllers/account/account_resource_controller.h"
 #include "controllers/piano/piano_texts.h"
@@ -72,6 +73,7 @@ void PianoInventorySession::Adopt(const Ref<InventoryPopup>& popup) {
 
     PianoTexts::Fill(*popParams_);
     popParams_->viewDatas = shelf_.ViewDatas();
+    popParams_->hideScene = popParams_->solo = true;
     popParams_->managed = false;
     popParams_->recycle = false;
     popParams_->onBackOverrideExternal = {this, [this](Popup&) { OnBack(); }};

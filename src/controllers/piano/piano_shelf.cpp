@@ -1,4 +1,5 @@
 #include "controllers/piano/piano_shelf.h"
+
 #include "account/profile/account.h"
 #include "controllers/piano/piano_inventory_helper.h"
 

@@ -10,6 +10,7 @@
 #include "controllers/busy.h"
 #include "controllers/league/league_flow_controller.h"
 #include "controllers/my_info/my_info_controller.h"
+#include "controllers/piano/piano_inventory_controller.h"
 #include "controllers/postbox/postbox_controller.h"
 #include "controllers/shop/shop_controller.h"
 #include "controllers/tour_pass/tour_pass_helper.h"
@@ -213,6 +214,8 @@ void Lobby::BindMainPage() {
     bind(page, Event::Tour, [this] { SetStateSelectPage(packs_->IndexOf(Account::LastPlayedPackageCode())); });
     bind(page, Event::Collection, [this] { Leave(PresentType::Of<CollectionPlay>()); });
     bind(page, Event::League, [this] { Leave(PresentType::Of<LeaguePlay>()); });
+    bind(page, Event::Piano,
+         [this] { Helper::PianoInventoryController::OpenAndShow({}, {this, &Lobby::UpdateNotice}); });
     bind(page, Event::Post, [this] { Helper::PostboxController::Open({this, &Lobby::UpdateNotice}); });
     bind(page, Event::Info, [] { Helper::MyInfoController::Open(/*async=*/true); });
     bind(page, Event::Shop, [] { Helper::ShopController::Open(Helper::ShopController::Category::Subscription); });

@@ -50,6 +50,7 @@ private:
     void RunSteps(std::span<const Step> steps, const Engine::Action& end);
     void OpenExp(Engine::Action next);
     void OpenReward(Engine::Action next);
+    void OpenAchievement(Engine::Action next);
     void OpenSaveAccount(Engine::Action next);
     bool RequireOpenSaveAccount() const;
     static NextLevel GetNextLevel();

@@ -7,6 +7,7 @@
 #include "content/tour/tour_package.h"
 #include "controllers/busy.h"
 #include "controllers/my_info/my_info_controller.h"
+#include "controllers/piano/piano_inventory_controller.h"
 #include "controllers/result/exp_controller.h"
 #include "controllers/shop/shop_controller.h"
 #include "flow/collection/collection_play.h"
@@ -68,10 +69,10 @@ TourPlay::OpenOptions TourOptions() {
 }  // namespace
 
 void Result::SetStateOut() {
-    static constexpr std::array STEPS{&Result::OpenExp, &Result::OpenReward, &Result::OpenRankUp,
-                                      &Result::OpenSaveAccount};
+    static constexpr std::array STEPS{&Result::OpenExp, &Result::OpenReward, &Result::OpenAchievement,
+                                      &Result::OpenRankUp, &Result::OpenSaveAccount};
     static constexpr std::array LEAGUE_STEPS{&Result::OpenLeagueRankUp, &Result::OpenExp, &Result::OpenReward,
-                                             &Result::OpenSaveAccount};
+                                             &Result::OpenAchievement, &Result::OpenSaveAccount};
 
     if (IsCurrentState(State::Out)) return;
     SetState(State::Out);
@@ -99,6 +100,10 @@ void Result::OpenExp(Action next) {
 void Result::OpenReward(Action next) {
     PlayHelper::ApplyReward();
     ShopController::PopRewards(std::move(next));
+}
+
+void Result::OpenAchievement(Action next) {
+    PianoInventoryController::QueryUpdateAchievement(std::move(next));
 }
 
 bool Result::RequireOpenSaveAccount() const {

@@ -41,7 +41,8 @@ void BuildStage(Builder stage, PianoEditView& view) {
     view.track = PictureSlot(stage.Child("Lanes").FillX(8, 8).Bottom(8).Height(112));
     view.track->SetKeepsAspect(false);
     view.track->SetColor(Color::White().WithAlpha(0.55f));
-    view.indexableGradeExtra = {Tints(stage, {Ring(stage.Child("Rim").Fill(), LINE, CORNER, 2)}, {LINE, BRASS, MASTER})};
+    view.indexableGradeExtra = {
+        Tints(stage, {Ring(stage.Child("Rim").Fill(), LINE, CORNER, 2)}, {LINE, BRASS, MASTER})};
 
     stage.Child("Gathering").Fill();
     view.pianoInfo->piano = PianoParts::FloatingPiano(stage.Child("Picture").Centre(0, 16).Size(288, 288), 8);
@@ -173,14 +174,15 @@ void BuildPianoEditPopup(Builder root) {
     const Builder page = PopupPage(root, popup, /*keepsTopBar=*/true);
 
     auto& view = page.Add<PianoEditView>();
-    view.blurLinker = page.Add<View::BackdropBlurLinker>();
-    view.blurAuto = page.Add<View::BackdropBlurAutoObject>();
+    view.blurLinker = page.Add<BackdropBlurLinker>();
+    view.blurAuto = page.Add<BackdropBlurAutoObject>();
     view.blurAuto->target = SHARED_BLUR;
     view.pianoAlphaUnif = PianoParts::Clock(page.Child("PianoClock"), 4);
     view.gaugePassUnif = PianoParts::Clock(page.Child("ButtonClock"), 2);
 
     const HeaderParts header = PageHeader(page);
     AsClose(header.back, popup);
+    header.title->GetRectTransform().SetWidth(BODY_SIZE.x - TOUCH);
     view.pianoInfo = page.Add<Common::PianoInfo>();
     view.pianoInfo->pianoName = header.title;
 

@@ -19,7 +19,7 @@ using View::Pop::Content::PianoInventoryPopup;
 
 namespace {
 
-constexpr Vec2 CARD{296, 384};
+constexpr Vec2 CARD{330, 384};
 constexpr float CARD_GAP = 24;
 constexpr float TAB_WIDTH = 208;
 
@@ -129,7 +129,7 @@ SortButton& BuildSortButton(Builder node) {
 
 void BuildPianoInventoryPopup(Builder root) {
     auto& popup = root.Add<PianoInventoryPopup>();
-    popup.forceBlind = popup.forceHideScene = true;
+    popup.forceBlind = true;
     const Builder page = PopupPage(root, popup, /*keepsTopBar=*/true);
 
     const HeaderParts header = PageHeader(page);

@@ -1,4 +1,5 @@
 #include "scenes/piano/piano_parts.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -30,6 +31,9 @@ View::Common::PianoObject& FloatingPiano(Builder node, float rise) {
         },
         {{0, 0, Engine::Easing::Linear}, {1, 1, Engine::Easing::Linear}});
     piano.effectAnim = icon;
+
+    const Ref standIn = Icon(node.Child("StandIn").Size(72, 72), "piano", MUTED);
+    KeepUp(node, [standIn, picture = piano.pianoIcon] { standIn->SetEnabled(!picture->GetSprite()); });
     return piano;
 }
 
@@ -37,7 +41,8 @@ View::Common::PianoEmblem& Emblem(Builder node, float side) {
     auto& emblem = node.Size(side, side).Add<View::Common::PianoEmblem>();
     Plate(node, INK.WithAlpha(0.85f), Engine::Shape::ROUND);
     Engine::Shape& rim = Ring(node.Child("Rim").Fill(), MUTED, Engine::Shape::ROUND, 2);
-    emblem.text = Label(node.Child("Caption").FillX(8, 8).CentreY(side * 0.2f), OVERLINE.Sized(side * 0.16f).Centred().Fitted());
+    emblem.text =
+        Label(node.Child("Caption").FillX(8, 8).CentreY(side * 0.2f), OVERLINE.Sized(side * 0.16f).Centred().Fitted());
     emblem.level = Label(node.Child("Level").FillX().CentreY(side * -0.1f), NUMBER.Sized(side * 0.4f).Centred());
     emblem.indexableStates = {Tints(node, {rim, emblem.text}, Tiers())};
     return emblem;

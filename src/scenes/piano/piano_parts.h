@@ -11,7 +11,9 @@ namespace Program::PianoParts {
 using Engine::Builder;
 
 /// The colours of the three tiers.
-inline std::vector<Engine::Color> Tiers() { return {Kit::MUTED, Kit::BRASS, Kit::MASTER}; }
+inline std::vector<Engine::Color> Tiers() {
+    return {Kit::MUTED, Kit::BRASS, Kit::MASTER};
+}
 
 /// A clip that only goes round, for effects to follow.
 Engine::ClipPlayer& Clock(Builder node, float seconds);

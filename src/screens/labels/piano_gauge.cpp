@@ -1,4 +1,5 @@
 #include "screens/labels/piano_gauge.h"
+
 #include "toolkit/components/indexable_component.h"
 
 namespace Program::View::Common {

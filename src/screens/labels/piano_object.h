@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "net/cdn/www_file.h"
-#include "toolkit/components/managed_component.h"
 #include "screens/labels/sampled_effect.h"
+#include "toolkit/components/managed_component.h"
 #include "views/widgets/widget_parts.h"
 
 namespace Program::View::Common {

@@ -1,4 +1,5 @@
 #include "screens/piano/piano_category_view.h"
+
 #include "platform/engine/controls/button.h"
 
 namespace Program::View::Content::PianoInventory {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/shop/shop_category_view.h"
 #include "platform/engine/graphics/image.h"
+#include "screens/shop/shop_category_view.h"
 #include "views/widgets/current_max_text_label.h"
 
 namespace Program::View::Content::PianoInventory {

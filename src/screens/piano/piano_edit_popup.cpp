@@ -91,7 +91,8 @@ void PianoEditPopup::ShowOptions(bool withValue, bool withUpgrade) {
     for (int index = 0; piano && index < piano->GetOptionCount(); ++index) {
         const PianoViewData::Option& option = *piano->Item(index);
         if (const auto row = view->GetOption(index)) {
-            row->ModifyOption(withValue ? option.value : 0, withUpgrade ? option.upgradeValue : 0, view->FormatOf(option));
+            row->ModifyOption(withValue ? option.value : 0, withUpgrade ? option.upgradeValue : 0,
+                              view->FormatOf(option));
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "screens/piano/piano_edit_view.h"
+
 #include "platform/engine/animation/clip_player.h"
 
 namespace Program::View::Content::PianoInventory {

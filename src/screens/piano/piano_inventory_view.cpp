@@ -1,4 +1,5 @@
 #include "screens/piano/piano_inventory_view.h"
+
 #include "platform/engine/animation/clip_player.h"
 #include "platform/engine/controls/button.h"
 

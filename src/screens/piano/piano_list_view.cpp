@@ -1,4 +1,5 @@
 #include "screens/piano/piano_list_view.h"
+
 #include "net/cdn/www_managed_ui.h"
 #include "platform/engine/controls/button.h"
 #include "platform/engine/controls/scroll_view.h"
@@ -47,7 +48,10 @@ void PianoCellView::SetLockedPianoIconAsync(const PianoViewData::Path& path, Com
 }
 
 int PianoCellView::GetSelectedIndex() const {
-    return ToListView<PianoListView>()->ToController<PianoListView::Controller>()->ViewDatasReference()->SelectedIndex();
+    return ToListView<PianoListView>()
+        ->ToController<PianoListView::Controller>()
+        ->ViewDatasReference()
+        ->SelectedIndex();
 }
 
 void PianoCellView::OnAwake() {

@@ -19,7 +19,9 @@ public:
     std::vector<Ref<Common::IndexableComponent>> indexableStates;
 
     void SetPrice(int gold) { iconLabel->SetText(Ext::String::StringExtension::ToCommaSeparatedStringI(gold)); }
-    void SetState(State state) { Common::IndexableComponent::SetIndexIterate(indexableStates, static_cast<int>(state)); }
+    void SetState(State state) {
+        Common::IndexableComponent::SetIndexIterate(indexableStates, static_cast<int>(state));
+    }
 };
 
 }  // namespace Program::View::Content::PianoInventory

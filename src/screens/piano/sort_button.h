@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/components/indexed/indexed_text.h"
+#include "toolkit/components/indexed/indexed_values.h"
 #include "views/base/elements.h"
 #include "views/widgets/next_button.h"
 

@@ -35,6 +35,9 @@ TEST_F(DeepLink, EachLeadsToItsPlace) {
     game.Shoot("journey_link_shop");
     EXPECT_EQ(Follow("velmarto://inapp/shop?category=musicpoint"), "shop") << "with the shop open";
 
+    EXPECT_EQ(Follow("velmarto://inapp/inventory?piano=203"), "piano_inventory");
+    EXPECT_TRUE(game.IsShown("PianoInventoryPopup"));
+
     EXPECT_EQ(Follow("velmarto://inapp/tour?pack=0&difficult=normal"), "tour_play");
     game.WaitFor<Presents::TourPlay>();
     EXPECT_FALSE(game.IsShown("ShopPopup"));

@@ -96,6 +96,12 @@ void TestServer::ClearStage(int64_t stage, Server::Difficulty difficulty) {
     WithNewestUser([&](Player& player) { Server::Clear(player, StageOf(player, stage, difficulty)); });
 }
 
+void TestServer::SetClearCount(int plays) {
+    WithNewestUser([&](Player& player) {
+        player.database.Run("UPDATE users SET clearCount = ? WHERE objectId = ?", {plays, player.id});
+    });
+}
+
 void TestServer::SetLeagueTier(int tier) {
     WithNewestUser([&](Player& player) {
         player.database.Run("UPDATE users SET tier = ? WHERE objectId = ?", {tier, player.id});

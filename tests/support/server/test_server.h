@@ -66,6 +66,9 @@ public:
     /// With its rewards.
     void ClearStage(int64_t stage, Server::Difficulty difficulty = Server::Difficulty::Easy);
 
+    /// How many plays the user has completed.
+    void SetClearCount(int plays);
+
     /// The tier of the next season that the user joins.
     void SetLeagueTier(int tier);
 
