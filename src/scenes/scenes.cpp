@@ -11,6 +11,7 @@
 #include "scenes/popups/notice_popups.h"
 #include "scenes/popups/priced_popups.h"
 #include "scenes/postbox/postbox_template.h"
+#include "scenes/ranking/ranking_template.h"
 #include "scenes/result/rank_up_template.h"
 #include "scenes/result/result_scene.h"
 #include "scenes/reward/reward_templates.h"
@@ -35,6 +36,7 @@ void RegisterScenes() {
     RegisterRankUpPopup();
     RegisterRewardPopups();
     RegisterShopPopups();
+    RegisterRankingPopup();
     RegisterComposerStatPopups();
     RegisterTourScene();
     RegisterCollectionScene();

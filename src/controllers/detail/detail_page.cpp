@@ -13,6 +13,7 @@
 #include "controllers/piano/piano_inventory_controller.h"
 #include "controllers/piano/piano_inventory_helper.h"
 #include "controllers/piano/piano_object_helper.h"
+#include "controllers/ranking/ranking_controller.h"
 #include "core/present/present.h"
 #include "flow/convert_helper.h"
 #include "flow/ingame/play_helper.h"
@@ -66,6 +67,7 @@ void DetailPage::Load(Engine::Action onLoaded) {
     MakeParams();
     BindEvents();
     BindRankingEvents();
+    if (situation_ != Situation::League) RankingController::Open();
 
     const auto loaded = [this, onLoaded, endBusy = BeginBusy()](const Ref<Popup>&) {
         endBusy();
@@ -77,6 +79,8 @@ void DetailPage::Load(Engine::Action onLoaded) {
 }
 
 void DetailPage::Release() {
+    RankingController::Hide(true);
+    RankingController::Close(true);
     Hide();
     if (const Ref<PagePopup> pop = std::exchange(pop_, {})) pop->Release();
 }
@@ -158,6 +162,10 @@ void DetailPage::Show(Choice choice) {
 
 void DetailPage::Hide() {
     if (!pop_ || !isShown_) return;
+    if (RankingController::IsShown()) {
+        RankingController::Hide(false);
+        return;
+    }
 
     Core::Present::Show();
     isShown_ = false;

@@ -66,6 +66,7 @@ private:
     void UpdateShortRanking(const Group& group);
     Group& ShortGroup(Situation type) { return type == Situation::Tour ? choice_.totalRanking : choice_.musicRanking; }
     void LoadShortRanking(Situation type);
+    void ShowFullRanking(const Group& group);
     void LoadGroup(Situation type, bool full, OnGroup onLoaded);
     void OnRankingEnded(const Engine::Shared<Model::Service::Content::RankingMyRank>& myRank, const Group& cachedGroup,
                         bool isShownMyRank);

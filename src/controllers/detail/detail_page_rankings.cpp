@@ -4,6 +4,7 @@
 #include "controllers/busy.h"
 #include "controllers/detail/detail_page.h"
 #include "controllers/detail/play_detail_page_helper.h"
+#include "controllers/ranking/ranking_controller.h"
 #include "controllers/ranking/ranking_helper.h"
 #include "net/status/net_time.h"
 
@@ -12,6 +13,7 @@ namespace Program::Presents::Helper {
 using namespace Model::Service::Content;
 using Engine::Shared;
 using Engine::Value;
+using View::Content::PlayDetailPage::PlayDetailPageView;
 using View::Content::PlayDetailPage::SimpleRankingInfo;
 
 namespace {
@@ -27,6 +29,18 @@ void DetailPage::BindRankingEvents() {
     };
     pop_->View()->rankingInfo->BindEvent(SimpleRankingInfo::Event::Tour, showing(Situation::Tour));
     pop_->View()->rankingInfo->BindEvent(SimpleRankingInfo::Event::Song, showing(Situation::Collection));
+
+    const auto loadFull = [this](int, const Value&) {
+        LoadGroup(selectedRankingType_, true, {this, &DetailPage::ShowFullRanking});
+    };
+    pop_->View()->BindEvent(PlayDetailPageView::Event::Ranking, {this, loadFull});
+}
+
+void DetailPage::ShowFullRanking(const Group& group) {
+    if (!isShown_) return;
+
+    RankingController::Show(group, {this, &DetailPage::OnRankingEnded});
+    if (RankingController::IsShown()) pop_->SetVisible(false);
 }
 
 void DetailPage::FillRanking() {

@@ -4,6 +4,7 @@
 
 #include "controllers/my_info/my_info_session.h"
 #include "core/app/app.h"
+#include "flow/calibration/sync_setting.h"
 
 namespace Program::Presents::Helper {
 
@@ -61,6 +62,8 @@ void MyInfoController::ShowSyncSetting() {
     if (session) session->doneCallback = nullptr;
     SetPrevTopViewActivate(false);
     Close();
+    Core::Present::OpenNextPresent(Core::PresentType::Of<SyncSetting>(), Core::Present::LoadRuleData::Direct,
+                                   SyncSetting::OpenOption{.isNew = true});
 }
 
 }  // namespace Program::Presents::Helper

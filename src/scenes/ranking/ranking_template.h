@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Program {
+
+void RegisterRankingPopup();
+
+}  // namespace Program

@@ -1,0 +1,106 @@
+#include "controllers/ranking/ranking_controller.h"
+#include "screens/ranking/ranking_view.h"
+#include "support/app/composer_steps.h"
+#include "support/app/journey.h"
+#include "support/app/tour_steps.h"
+
+namespace Testing {
+namespace {
+
+using Program::Presents::Helper::RankingController;
+using Program::View::Content::Ranking::RankingLabel;
+using Program::View::Content::Ranking::RankingView;
+
+/// Its ranking runs past the first page of a hundred.
+constexpr int64_t FIRST_PIECE = 101;
+
+class RankingJourney : public Journey {
+protected:
+    void ShowRanking() {
+        game.Tap("Ranking/More");
+        game.WaitForPopup("RankingPopup");
+        Settle();
+    }
+
+    /// Also lets a glide end.
+    void Settle() {
+        game.WaitUntilSettled();
+        for (int step = 0; step < 12; ++step) game.StepBy(100ms);
+    }
+
+    /// Upwards for a positive distance.
+    void Pull(float distance) {
+        game.Drag("RankingPopup/Rows/Scroller", {0, distance}, 100ms, 100ms);
+        Settle();
+    }
+
+    RankingView& Page() { return game.Get<RankingView>("RankingPopup"); }
+    int64_t FirstRank() { return Page().ViewDatasReference()->Item(0)->rank; }
+    float Position() { return Page().ListView()->Position(); }
+    float End() { return Page().ListView()->GetScrollSize(); }
+};
+
+TEST_F(RankingJourney, APiecesRankingTurnsItsPagesWhenPulledPastAnEnd) {
+    game.StartAsReturningPlayer([&] { server.ClearStage(1); });
+    OpenCollection(game);
+    game.Tap("Tabs/Easy");
+    OpenPiece(game, FIRST_PIECE);
+    ShowRanking();
+    EXPECT_FALSE(game.IsShown("TopBar/Gold"));
+    game.Shoot("journey_ranking_mine");
+
+    game.Tap("RankingPopup/TopRank");
+    Settle();
+    EXPECT_EQ(FirstRank(), 1);
+    EXPECT_NEAR(Position(), 0, 1);
+    EXPECT_FALSE(game.IsShown("RankingPopup/TopRank"));
+    game.Shoot("journey_ranking_top");
+
+    Pull(-300);
+    EXPECT_EQ(FirstRank(), 1) << "there is no page before the first";
+
+    game.TurnWheel("RankingPopup/Rows/Scroller", -100);
+    Settle();
+    Pull(60);
+    EXPECT_EQ(FirstRank(), 1) << "a short pull springs back";
+    Pull(300);
+    EXPECT_EQ(FirstRank(), 101);
+    EXPECT_NEAR(Position(), 0, 1);
+    game.Shoot("journey_ranking_second_page");
+
+    Pull(-300);
+    EXPECT_EQ(FirstRank(), 1);
+    EXPECT_NEAR(Position(), End(), 1);
+
+    Pull(300);
+    game.TurnWheel("RankingPopup/Rows/Scroller", -100);
+    Settle();
+    game.Tap("RankingPopup/TopRank");
+    Settle();
+    EXPECT_EQ(FirstRank(), 1);
+    EXPECT_NEAR(Position(), 0, 1);
+
+    game.Back();
+    EXPECT_FALSE(RankingController::IsShown());
+    game.WaitUntilShown("Detail/Play");
+    EXPECT_TRUE(game.IsShown("TopBar/Gold"));
+}
+
+TEST_F(RankingJourney, TheTourShowsItsPacksTotalRanking) {
+    game.StartAsReturningPlayer();
+    OpenTour(game);
+    OpenTourStage(game, 1);
+    ShowRanking();
+
+    EXPECT_TRUE(game.IsShown("RankingPopup/Subject/Total"));
+    const auto rows = Page().ViewDatasReference();
+    EXPECT_EQ(rows->Item(rows->Count() - 1)->userType, RankingLabel::UserType::You) << "unranked, so an extra row";
+    EXPECT_NEAR(Position(), End(), 1);
+    game.Shoot("journey_ranking_total");
+
+    game.Tap("RankingPopup/Header/Back");
+    game.WaitUntilShown("Detail/Play");
+}
+
+}  // namespace
+}  // namespace Testing
