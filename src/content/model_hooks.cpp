@@ -73,110 +73,71 @@ void PrepareAdverts() {
 /// In the order of opening: each may read the registries, and the services above it.
 std::vector<Engine::Action> ContentServices(const LaterServices& later) {
     return {
-        // 1. Config
+        // Settings
         &Config::Open,
-        // 2. The clock's offset from UTC
         &SetClockOffset,
-        // 3. Locale
         &Locale::Open,
-        // 4. The minimum version
         &CheckMinimumVersion,
-        // 5. Music
+
+        // The catalogues and the play
         &Music::Open,
-        // 6. MusicStatus
         &MusicStatus::Open,
-        // 7. Composer
         &Composer::Open,
-        // 8. ComposerStatus
         &ComposerStatus::Open,
-        // 9. Stage
         &Stage::Open,
-        // 10. Game
         &Game::Open,
-        // 11. Store
+
+        // The player, and what the player owns and plays
         &Store::Open,
-        // 12. SocialNetwork
         &SocialNetwork::Open,
-        // 13. Account
         &Account::Open,
-        // 14. CollectionGame
         &CollectionGame::Open,
-        // 15. NicknameValidator
         &NicknameValidator::Open,
-        // 16. TicketCharger
         &TicketCharger::Open,
-        // 17. SubscriptionUpdater
         &SubscriptionUpdater::Open,
-        // 18. CdnLoader
         &CdnLoader::Open,
-        // 19. Reward
         &Reward::Open,
-        // 20. PianoLevel
         &PianoLevel::Open,
-        // 21. Piano
         &Piano::Open,
-        // 22. PianoItem
         &PianoItem::Open,
-        // 23. News
         &News::Open,
-        // 24. UriImpl
         later.openDeepLinks,
-        // 25. Tour
         &Tour::Open,
-        // 26. TourGame
         &TourGame::Open,
-        // 27. AchieveCondition
         &AchieveCondition::Open,
-        // 28. Ranking
         &Ranking::Open,
-        // 29. RankingCache
         &RankingCache::Open,
-        // 30. The advert network
+
+        // Adverts and messages
         &PrepareAdverts,
-        // 31. AdsChecker
         &AdsChecker::Open,
-        // 32. PopupNews
         &PopupNews::Open,
-        // 33. PostMessage
         &PostMessage::Open,
-        // 34. LeagueSchedule
+
+        // The league
         &LeagueSchedule::Open,
-        // 35. League
         &League::Open,
-        // 36. LeagueGame
         &LeagueGame::Open,
-        // 37. ScoreBonus
         &ScoreBonus::Open,
-        // 38. PublicUser
         &PublicUser::Open,
-        // 39. LeagueFeed
         &LeagueFeed::Open,
     };
 }
 
 /// A service registers its older folder when it first names its present one.
 void RegisterOldLocations() {
-    // CdnLoader
     CdnLoader::DirnameAds();
-    // Composer
     Composer::DirnameSmall();
     Composer::DirnameLarge();
     Composer::DirnameBanner();
-    // League
     League::DirnameMedal();
     League::DirnameMarble();
-    // Music
     Music::Dirname();
-    // News
     News::Dirname();
     News::DirnameTemp();
-    // Piano
     Piano::Dirname();
-    // PopupNews
     PopupNews::Dirname();
-    // Store
     Store::Dirname();
-    // Tour
     Tour::Dirname();
 }
 

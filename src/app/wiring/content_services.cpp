@@ -24,6 +24,7 @@ void ApplyNetworkSettings() {
                                               Content::Config::GetInteger(CONFIG_CLOCK_DRIFT_SECONDS, 2));
 }
 
+/// For a popup that must open at once.
 PostContentsManager::PostService PreloadPopup(const char* path) {
     return {[path] { CommonResources::PreloadPrefab(path); }, &CommonResources::Progress};
 }
@@ -31,22 +32,16 @@ PostContentsManager::PostService PreloadPopup(const char* path) {
 /// These run in order, once the preloaded files are on disk.
 std::vector<PostContentsManager::PostService> PostContentServices() {
     return {
-        // 1. CommonResources
         {&CommonResources::Open},
-        // 2. The common pictures
         {[] { CommonResources::Load(); }, &CommonResources::Progress},
-        // 3-8. The popups that must open at once
         PreloadPopup(CommonResources::PreloadedPrefab_ComposerStatDetailPopup),
         PreloadPopup(CommonResources::PreloadedPrefab_RankingPopup),
         PreloadPopup(CommonResources::PreloadedPrefab_PlayDetailPagePopup),
         PreloadPopup(CommonResources::PreloadedPrefab_RewardPopup),
         PreloadPopup(CommonResources::PreloadedPrefab_RewardPatternPopup),
         PreloadPopup(CommonResources::PreloadedPrefab_RewardPianoPopup),
-        // 9. AccountResourceController
         {&Presents::Helper::AccountResourceController::Open},
-        // 10. The shop's rows
         {&Presents::Helper::ShopController::ResetViewDatas},
-        // 11. The network settings
         {&ApplyNetworkSettings},
     };
 }

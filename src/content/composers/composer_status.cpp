@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/composers/composer.h"
+#include "content/while_open.h"
 #include "core/errors/except_handler.h"
 #include "core/observer/observer.h"
 #include "foundation/models/model.h"
@@ -89,15 +90,14 @@ void ComposerStatus::Load(int64_t userObjectId, LoadCallback callback) {
     RequireOpen();
     Implement::ExceptHandler::ClearHandledApiCodes();
 
-    auto onReply = [userObjectId, callback, generation = Generation()](const auto& handle, const auto& entries) {
-        if (generation != Generation()) return;
+    auto onReply = [userObjectId, callback](const auto& handle, const auto& entries) {
         if (!Api::Http::IsSuccess(handle) || !entries) return callback(LoadResult::Except, nullptr);
 
         const auto status = BuildStatus(userObjectId, *entries);
         status->NotifyAll();
         callback(LoadResult::Ok, status);
     };
-    Api::Http::Music::getStatus(userObjectId, std::move(onReply));
+    Api::Http::Music::getStatus(userObjectId, WhileOpen<ComposerStatus>(onReply));
 }
 
 int ComposerStatus::MinStat() {

@@ -19,10 +19,11 @@ Choice ReadChoice(const CachedInteger& option, Choice last) {
     return static_cast<Choice>(stored >= 0 && stored <= static_cast<int>(last) ? stored : option.DefaultValue());
 }
 
-/// The first read stores the step that a fresh installation starts with.
-int ReadStep(const CachedInteger& option) {
+/// The first read stores the step that a fresh installation starts with. One out of range reads as that step too.
+int ReadStep(const CachedInteger& option, const Game::SyncData& range) {
     if (!option.HasValue()) option.SetValue(option.DefaultValue());
-    return option.Value();
+    const int step = option.Value();
+    return step >= range.minStep && step <= range.maxStep ? step : option.DefaultValue();
 }
 
 void WriteStep(const CachedInteger& option, int step, const Game::SyncData& range) {
@@ -110,7 +111,7 @@ void Game::SetScreenSizeOption(int option) {
 }
 
 int Game::TouchSyncOption() {
-    return ReadStep(Singleton().touchSyncOption);
+    return ReadStep(Singleton().touchSyncOption, TouchSyncData());
 }
 
 void Game::SetTouchSyncOption(int option) {
@@ -118,7 +119,7 @@ void Game::SetTouchSyncOption(int option) {
 }
 
 int Game::MusicSyncOption() {
-    return ReadStep(Singleton().musicSyncOption);
+    return ReadStep(Singleton().musicSyncOption, MusicSyncData());
 }
 
 void Game::SetMusicSyncOption(int option) {

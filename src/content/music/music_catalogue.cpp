@@ -4,6 +4,7 @@
 #include "content/music/music.h"
 #include "content/music/pattern_maps.h"
 #include "content/settings/config.h"
+#include "content/while_open.h"
 #include "foundation/models/model.h"
 #include "net/api/music.h"
 #include "net/records/music_data.h"
@@ -178,13 +179,12 @@ Music::PatternList Music::GetCollectablePatternsByType(PatternType type) {
 void Music::UpdateRotationStatus(Engine::Delegate<void(UpdateResult)> callback) {
     RequireOpen();
 
-    Api::Http::Music::getRotationList([callback, generation = Generation()](const auto& handle, const auto& rotation) {
-        if (generation != Generation()) return;
+    Api::Http::Music::getRotationList(WhileOpen<Music>([callback](const auto& handle, const auto& rotation) {
         if (!Api::Http::IsSuccess(handle)) return callback(UpdateResult::Except);
 
         Singleton().ApplyRotation(rotation);
         callback(UpdateResult::Ok);
-    });
+    }));
 }
 
 }  // namespace Program::Model::Service::Content
