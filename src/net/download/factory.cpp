@@ -1,16 +1,11 @@
 #include "net/download/factory.h"
 
-#include "platform/runtime/utf8.h"
+#include "core/storage/app_storage.h"
 
 namespace ZARN::Multiplexer {
 
 bool Factory::IsDownloadableUri(std::string_view uri) {
-    if (uri.size() <= Scheme.size()) return false;
-    if (!Engine::Utf8::EqualsIgnoreCase(uri.substr(0, HttpLower.size()), HttpLower)) return false;
-
-    uri.remove_prefix(HttpLower.size());
-    if (uri[0] == 's' || uri[0] == 'S') uri.remove_prefix(1);
-    return uri.starts_with(SchemeSymbol);
+    return Program::Core::AppStorage::HasSceme(uri);
 }
 
 Factory::CheckResult Factory::Check(const std::string& uri) const {

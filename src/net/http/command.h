@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "net/http/http_handler.h"
+#include "net/http/unreadable_result.h"
 #include "platform/runtime/json.h"
 
 /// Adaptors from a finished handler to a caller's typed callback. The result is read only after a success and only when
-/// it is of the expected kind; otherwise the callback gets defaults. A result with a malformed field throws.
+/// it is of the expected kind; otherwise the callback gets defaults. A malformed result throws UnreadableResult.
 namespace Program::Core::Web::Command {
 
 using Handle = Engine::Shared<HttpHandler>;
@@ -23,9 +24,18 @@ inline const Engine::Json* ResultOf(const Handle& handle, Engine::Json::Kind kin
     return handle->IsSucceed() ? handle->Response()->ToResultObject(kind) : nullptr;
 }
 
+template <class Reader>
+auto Reading(Reader read) {
+    try {
+        return read();
+    } catch (const Engine::Error& error) {
+        throw UnreadableResult(error.what());
+    }
+}
+
 template <class T>
 T Read(const Engine::Json* json) {
-    return json && !json->IsNull() ? Engine::FromJson<T>(*json) : T();
+    return Reading([json] { return json && !json->IsNull() ? Engine::FromJson<T>(*json) : T(); });
 }
 
 template <class T>
@@ -46,7 +56,8 @@ inline void OnResponseString(const Handle& handle, const Callback<std::string>& 
 
 template <class T>
 void OnResponseValue(const Handle& handle, const Callback<T>& callback) {
-    if (callback) callback(handle, handle->IsSucceed() ? handle->Response()->ToResultValue<T>() : 0);
+    if (!callback) return;
+    callback(handle, Detail::Reading([&] { return handle->IsSucceed() ? handle->Response()->ToResultValue<T>() : 0; }));
 }
 
 template <class T>

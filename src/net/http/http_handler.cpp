@@ -149,6 +149,7 @@ void HttpHandler::OnResponse(Shared<const HttpResponse> response) {
 }
 
 void HttpHandler::OnNetworkError() {
+    response_ = nullptr;
     httpError_ = www_ ? www_->Error() : "UNKNOWN";
     httpErrorStatus_ = www_ ? Ext::Quelt3D::QueltExtension::GetHttpStatus(*www_) : "UNKNOWN_STATUS";
     state_ = State::FailedHttp;

@@ -1,5 +1,7 @@
 #include "net/http/http_queue.h"
 
+#include "net/http/unreadable_result.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/log.h"
 #include "toolkit/tasks/coroutine_task_manager.h"
 
@@ -62,10 +64,14 @@ void HttpQueue::OnDispatch(const Shared<HttpHandler>& handler) {
     if (failed) lastErrorCode = handler->Code();
     OnDispatchInvoke(*handler);
 
-    if (failed && exceptionHandler.hasObserver()) {
-        exceptionHandler.notifyAll(handler);
-    } else {
+    if (failed && exceptionHandler.hasObserver()) return exceptionHandler.notifyAll(handler);
+
+    try {
         handler->Request()->Callback()(handler);
+    } catch (const UnreadableResult& error) {
+        Log::Warning(Format("HTTP:UNREADABLE_RESULT:{0}, URL:{1}", error, handler->Request()->Url()));
+        handler->OnNetworkError();
+        if (!failed) OnDispatch(handler);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "net/http/http_client.h"
 
 #include "core/cipher/cipher.h"
+#include "net/api/platform.h"
 #include "net/http/command.h"
 #include "net/status/api_services.h"
 #include "platform/runtime/base64.h"
@@ -287,6 +288,23 @@ TEST_F(HandledHttpTest, AFailureHoldsTheQueueBehindAPopupUntilThePlayerRetries) 
     ASSERT_EQ(answered.size(), 2u);
     EXPECT_TRUE(answered[0]->IsSucceed());
     EXPECT_EQ(answered[1], behind);
+}
+
+TEST_F(HandledHttpTest, AResultThatCannotBeReadOffersARetryInsteadOfLeavingItsCallerWaiting) {
+    server.Faults().Set(ROUTE, Fault::Reply(R"({"code":100,"result":{},"invoke":[{"name":"gift"}]})").Once());
+    int gifts = 0;
+    HttpClient::RegistInvoke("gift", [&](const Json&) { ++gifts; }, /*always=*/true);
+    std::vector<int64_t> times;
+    Program::Model::Service::Api::Http::Platform::getTimestamp([&](auto&, int64_t time) { times.push_back(time); });
+
+    game.WaitUntilShown("Reason");
+    EXPECT_TRUE(times.empty());
+    EXPECT_EQ(gifts, 1);
+
+    game.Tap("Ok");
+    WaitForReplies();
+    ASSERT_EQ(times.size(), 1u);
+    EXPECT_GT(times[0], 0);
 }
 
 }  // namespace
