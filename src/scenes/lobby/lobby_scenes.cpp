@@ -76,7 +76,7 @@ LobbyTaskBar& BuildTaskBar(Builder node, LobbyView& view) {
     const auto tour =
         ModeCard(CardSlot(node.Child("Tour"), 0), TOUR, "lobby/tour", Get(LOCALE_TOUR_CAPTION, "Play stage by stage"));
     const auto collection = ModeCard(CardSlot(node.Child("Collection"), 1), COLLECTION, "lobby/collection",
-                                     Get(LOCALE_COLLECTION_CAPTION, "Your pieces, by composer"));
+                                     Get(LOCALE_COLLECTION_CAPTION, "Pieces by composer"));
 
     // Until the player has scored, the league page's own Start button stands in this place.
     const Builder leagueButton = InLeagueFoot(CardSlot(node.Child("Foot"), 2, 2).Child("League")).Inactive();

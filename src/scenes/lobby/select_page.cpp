@@ -82,6 +82,11 @@ void BuildPackCell(Builder root) {
     const Builder info = face.Child("Info").Bottom(14).Size(400, 76);
     cell.packInfo = BuildPackInfo(info);
     cell.infoSideMaskElem = info.Add<SoftMaskElements>().WithWholeBranch();
+
+    // A locked pack never unfolds its panel, so its shade carries the name.
+    const Builder lockedName = face.Find("Cover/Front/Lock").Child("Name").FillX().Bottom(-60);
+    KeepUp(lockedName, [label = Ref(Label(lockedName, TITLE.Sized(32).In(MUTED).Fitted())),
+                        name = cell.packInfo->packInfoText] { label->SetText(name->GetText()); });
 }
 
 void BuildCarousel(Builder node, SelectTourPage& page) {
