@@ -21,6 +21,9 @@ protected:
         zarn_open(4, 0, 0);
         task.Open();
         task.SetMaxConnection(4);
+        // Long enough that a busy machine is never taken for a stall.
+        task.SetTimeoutConnMs(30'000);
+        task.SetTimeoutCheckTime(30);
     }
 
     ~Multiplexer() override { zarn_close(); }
@@ -85,23 +88,24 @@ TEST_F(Multiplexer, DownloadsIntoFilesAndMemoryRunAfterRun) {
 TEST_F(Multiplexer, AFailedDownloadLeavesTheOldFileAndNothingElse) {
     const Testing::WebStub selfSigned(true);
     Engine::ReplaceWholeFile(folder + "/kept", "old");
-    task.SetTimeoutCheckTime(1);
-    task.SetTimeoutRetry(0);
 
-    const std::pair<Shared<Target>, int> cases[] = {
-        {Add(server.Address("/status/404"), "kept"), zarn::RESULT_FAILED},
-        {Add(server.Address("/status/500"), "kept"), zarn::RESULT_FAILED},
-        {Add(server.Address("/truncated"), "kept"), zarn::RESULT_FAILED},
-        {Add(server.Address("/stall"), "kept"), zarn::RESULT_TIMEDOUT},
-        {Add(server.Address("/text/unwritable"), "kept/below"), zarn::RESULT_FAILED},
-        {Add(selfSigned.Address("/text/x"), "kept"), zarn::RESULT_FAILED},
-        {Add("http://127.0.0.1:1/refused", "kept"), zarn::RESULT_FAILED},
+    const Shared<Target> failing[] = {
+        Add(server.Address("/status/404"), "kept"), Add(server.Address("/status/500"), "kept"),
+        Add(server.Address("/truncated"), "kept"),  Add(server.Address("/text/unwritable"), "kept/below"),
+        Add(selfSigned.Address("/text/x"), "kept"), Add("http://127.0.0.1:1/refused", "kept"),
     };
     Finish(Start());
 
-    for (const auto& [target, code] : cases) EXPECT_EQ(target->GetResult().Code(), code) << target->Uri();
-    EXPECT_EQ(cases[0].first->GetResult().HttpStatus(), 404);
-    EXPECT_EQ(server.RequestCount(), 1 + 3 + 3 + 1) << "only what may pass next time is retried";
+    for (const auto& target : failing) EXPECT_EQ(target->GetResult().Code(), zarn::RESULT_FAILED) << target->Uri();
+    EXPECT_EQ(failing[0]->GetResult().HttpStatus(), 404);
+    EXPECT_EQ(server.RequestCount(), 1 + 3 + 3) << "only what may pass next time is retried";
+
+    task.SetTimeoutCheckTime(1);
+    task.SetTimeoutRetry(0);
+    const auto stalled = Add(server.Address("/stall"), "kept");
+    Finish(Start());
+    EXPECT_TRUE(stalled->GetResult().IsTimedout());
+
     EXPECT_EQ(Engine::ReadWholeFile(folder + "/kept"), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
