@@ -2,6 +2,8 @@
 #include "screens/ranking/ranking_view.h"
 #include "support/app/composer_steps.h"
 #include "support/app/journey.h"
+#include "support/app/play_steps.h"
+#include "support/app/result_steps.h"
 #include "support/app/tour_steps.h"
 
 namespace Testing {
@@ -84,6 +86,40 @@ TEST_F(RankingJourney, APiecesRankingTurnsItsPagesWhenPulledPastAnEnd) {
     EXPECT_FALSE(RankingController::IsShown());
     game.WaitUntilShown("Detail/Play");
     EXPECT_TRUE(game.IsShown("TopBar/Gold"));
+}
+
+TEST_F(RankingJourney, APlayerOnALaterPageOpensThereAndFindsTheWayBack) {
+    game.StartAsReturningPlayer([&] { server.ClearStage(1); });
+    OpenCollection(game);
+    game.Tap("Tabs/Easy");
+    OpenPiece(game, FIRST_PIECE);
+    StartFromDetailPage(game);
+    // Every other note is far too early, for about half the score.
+    PlayChart(game, [](const AutoPlayer::GamePlayer::Note& note) {
+        return AutoPlayer::Stroke{.late = note.isSlidable || note.noteId % 2 == 0 ? 0 : -0.25f};
+    });
+    ReachResult(game);
+    LeaveResult(game);
+
+    OpenPiece(game, FIRST_PIECE);
+    ShowRanking();
+    const int64_t firstOfOwnPage = FirstRank();
+    const float ownPosition = Position();
+    EXPECT_GT(firstOfOwnPage, 100);
+    EXPECT_GT(ownPosition, 0);
+    game.Shoot("journey_ranking_ranked");
+
+    game.Tap("RankingPopup/TopRank");
+    Settle();
+    EXPECT_EQ(FirstRank(), 1);
+
+    game.Tap("RankingPopup/MyRank");
+    Settle();
+    EXPECT_EQ(FirstRank(), firstOfOwnPage);
+    EXPECT_NEAR(Position(), ownPosition, 1);
+
+    game.Back();
+    game.WaitUntilShown("Detail/Play");
 }
 
 TEST_F(RankingJourney, TheTourShowsItsPacksTotalRanking) {
