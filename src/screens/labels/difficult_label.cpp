@@ -59,6 +59,7 @@ void DifficultLabelTypeB::SetDifficult(DifficultLabel::DiffType type, uint32_t l
     ShowType(color, type);
     ShowType(imageColor, type);
 
+    type_ = type;
     level_ = level;
     unknownLevel_ = unknownLevel;
     Elements::SetText(text, LevelText(level, unknownLevel));

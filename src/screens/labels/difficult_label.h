@@ -57,10 +57,12 @@ public:
 
     void SetDifficult(DifficultLabel::DiffType type, uint32_t level, bool unknownLevel);
 
+    DifficultLabel::DiffType GetType() const { return type_; }
     uint32_t Level() const { return level_; }
     bool UnknownLevel() const { return unknownLevel_; }
 
 private:
+    DifficultLabel::DiffType type_ = DifficultLabel::DiffType::Default;
     uint32_t level_ = 0;
     bool unknownLevel_ = false;
 };

@@ -61,6 +61,8 @@ public:
     // Set by the scene.
     Ref<Engine::Button> skipButton;
 
+    const Ref<RankingView>& GetView() const { return rankingView; }
+
 protected:
     void WhenCreated() override;
     void OnBuild() override;

@@ -2,6 +2,7 @@
 
 #include "toolkit/components/indexable_component.h"
 #include "toolkit/engine/clip_helpers.h"
+#include "toolkit/graphics/soft_mask.h"
 #include "views/base/elements.h"
 
 namespace Program::View::Pop::Content {
@@ -15,6 +16,7 @@ void LeagueTierChangePopup::OnBuild() {
     prevTierObject->SetLeagueMedalImage(p->prevTiermedalImagePath);
     Common::IndexableComponent::SetIndexIterate(tierChangeIndexes, static_cast<int>(p->tierChangeDirection));
     Ext::Quelt3D::QueltExtension::ForcePlay(tierChangeAnimation);
+    if (softMask) softMask->UpdateMaterials();
 }
 
 }  // namespace Program::View::Pop::Content

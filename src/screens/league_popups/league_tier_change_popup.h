@@ -5,6 +5,10 @@
 #include "screens/labels/league_tier_object.h"
 #include "views/popups/notice_popup.h"
 
+namespace Ext::Quelt3D::UI {
+class SoftMask;
+}
+
 namespace Program::View::Pop::Content {
 
 /// A promotion or a demotion: one medal gives way to the other.
@@ -24,6 +28,7 @@ public:
     Ref<Engine::Text> leagueTierName;
     std::vector<Ref<Common::IndexableComponent>> tierChangeIndexes;
     Ref<Engine::ClipPlayer> tierChangeAnimation;
+    Ref<Ext::Quelt3D::UI::SoftMask> softMask;  ///< Optional.
 
 protected:
     void OnBuild() override;

@@ -30,12 +30,16 @@ void TutorialPopup::UpdatePage() {
     for (const auto& component : indexableComponents) component->ForceIndex(index_);
 }
 
+void TutorialPopup::SetTexts(IndexedText& text, const std::vector<std::string>& strings) {
+    for (int look = 0; look < text.Count(); ++look) text.strings[look] = ArrayExtension::GetAtSafe(strings, look);
+}
+
 void TutorialPopup::OnBuild() {
     Popup::OnBuild();
 
     const auto p = GetParam<Params>();
     Elements::SetText(backText, p->backText);
-    SetTexts(p->layouts);
+    FillPages(p->layouts);
     SetBtnOkVisible(true);
     SetBtnCancelVisible(true);
 
@@ -55,7 +59,7 @@ bool TutorialPopup::OnClickOverride(const Ref<Engine::Node>& clicked) {
     return false;
 }
 
-void TutorialPopup::SetTexts(const std::vector<Params::LayoutData>& layouts) {
+void TutorialPopup::FillPages(const std::vector<Params::LayoutData>& layouts) {
     for (const auto& text : {title, top, buttonText}) text->strings.clear();
 
     for (int page = 0; const Params::LayoutData& layout : layouts) {

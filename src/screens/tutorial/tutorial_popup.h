@@ -42,6 +42,8 @@ public:
     void Prev();
     void Next();
     void UpdatePage();
+    /// Gives each of the text's looks its string, or none where there are fewer strings than looks.
+    static void SetTexts(IndexedText& text, const std::vector<std::string>& strings);
     void OnBack() override { Prev(); }
 
 protected:
@@ -49,7 +51,7 @@ protected:
     bool OnClickOverride(const Ref<Engine::Node>& clicked) override;
 
 private:
-    void SetTexts(const std::vector<Params::LayoutData>& layouts);
+    void FillPages(const std::vector<Params::LayoutData>& layouts);
 
     int pages_ = 0;
     int index_ = 0;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/controls/scroll_view.h"
+#include "platform/engine/text/text.h"
+#include "screens/league/league_page_scroller.h"
 #include "screens/league/league_play_view.h"
 #include "screens/league/league_select_page.h"
 #include "support/scenes/composer_samples.h"
 #include "support/scenes/stage.h"
+#include "toolkit/input/drag_snap.h"
 
 namespace Testing {
 namespace {
@@ -45,6 +49,40 @@ struct LeagueScreen : Stage {
 
     LeagueSelectPage& page = *Load<LeaguePlayView>("LeaguePlay").selectPage;
 };
+
+TEST(LeagueScene, APagerFillsOnlyThePagesWithARecordAndRelaysTheirEvents) {
+    LeagueScreen screen;
+    // The pages all borrow one label, so it ends up as the last of them leaves it.
+    LeagueMainLabel& label = *screen.page.GetNode().GetInChildren<LeagueMainLabel>();
+    Engine::Ref<LeaguePageScroller> pager;
+    screen.Build([&](Engine::Builder root) {
+        pager = root.Add<LeaguePageScroller>();
+        pager->categories = root.Add<Program::View::Common::PlayCategoryHolder>();
+        pager->scrollRect = root.Add<Engine::ScrollView>();
+        pager->pageDragSnap = root.Add<Ext::Quelt3D::UI::DragSnap>();
+        pager->holder = root.Add<Program::View::Common::BasePageHolder>();
+        for (int count = 0; count < 3; ++count) {
+            auto& page = root.Child("Page").Add<ComposerLeaguePage>();
+            page.mainLabel = label;
+            page.SetLocalIndex(7);
+            pager->holder->pages.emplace_back(page);
+        }
+    });
+
+    const auto composers = MakeShared<LeagueComposerViewDatas>();
+    for (int nth : {0, 1}) composers->Add(SampleComposer<LeagueComposerViewData, LeagueMusicViewData>(nth, 2));
+    composers->Item(1)->tierGradeText = "Novice";
+    pager->ResetComposerViewDatas(composers, false);
+    EXPECT_EQ(label.leagueInfoLabel->tierGradeText->GetText(), "Novice");
+    EXPECT_EQ(pager->LocalToPageAtIndex(7), 2);
+    EXPECT_EQ(pager->LocalToPageAtIndex(9), 0);
+
+    int composer = -1;
+    pager->BindEvent(LeaguePageScroller::Event::SelectComposer,
+                     [&](int, const Engine::Value& index) { composer = index.As<int>(); });
+    label.onClickComposerInfo(1);
+    EXPECT_EQ(composer, 1);
+}
 
 TEST(LeagueScene, ShowsScoresInPlaceOfStarsOnEveryScreen) {
     for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {

@@ -51,6 +51,7 @@ void FeedKeyDown(const SDL_KeyboardEvent& event) {
     if (event.repeat) return;
 
     if (key.sym == SDLK_ESCAPE || key.sym == SDLK_AC_BACK) InputFeed::PressBack();
+    if (key.sym >= SDLK_F1 && key.sym <= SDLK_F12) InputFeed::PressFunctionKey(key.sym - SDLK_F1 + 1);
     if (const auto finger = KeyFingerOf(key.scancode)) InputFeed::PressKeyFinger(*finger);
 }
 

@@ -25,6 +25,7 @@ struct Finger {
 /// What is gathered between two frames and then shown for one.
 struct Strokes {
     bool back = false;
+    std::vector<int> functionKeys;
     glm::vec2 wheel{};
     std::vector<TextEdit> edits;
 };
@@ -87,6 +88,10 @@ std::span<const Touch> Input::Touches() {
 
 bool Input::BackPressed() {
     return Current().shown.back;
+}
+
+bool Input::FunctionKeyPressed(int number) {
+    return std::ranges::count(Current().shown.functionKeys, number) > 0;
 }
 
 bool Input::MultiTouch() {
@@ -167,6 +172,10 @@ void InputFeed::TurnWheel(glm::vec2 notches) {
 
 void InputFeed::PressBack() {
     Current().gathered.back = true;
+}
+
+void InputFeed::PressFunctionKey(int number) {
+    Current().gathered.functionKeys.push_back(number);
 }
 
 void InputFeed::Edit(TextEdit edit) {

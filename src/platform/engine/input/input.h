@@ -20,6 +20,8 @@ std::span<const Touch> Touches();
 
 /// Whether the back key (Escape) went down in this frame.
 bool BackPressed();
+/// Whether that function key (1 for F1) went down in this frame.
+bool FunctionKeyPressed(int number);
 
 /// While off, a second finger is ignored and the keys are no fingers. On at start.
 bool MultiTouch();

@@ -31,6 +31,7 @@ void ReleaseKeyFinger(int key);
 void Hover(std::optional<glm::vec2> position);
 void TurnWheel(glm::vec2 notches);
 void PressBack();
+void PressFunctionKey(int number);
 void Edit(TextEdit edit);
 
 /// Makes everything fed since the last call the input of the new frame.
