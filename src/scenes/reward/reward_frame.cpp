@@ -17,7 +17,7 @@ RewardFrame BuildRewardFrame(Builder root, View::Pop::NoticePopup& popup, Vec2 s
     return {panel, Celebration::Opening(panel)};
 }
 
-void StandAlone(View::Pop::NoticePopup& popup) {
+void StandAlone(View::Pop::Popup& popup) {
     popup.forceHideScene = popup.forceSolo = true;
     popup.forceBlind = false;
 }

@@ -5,7 +5,8 @@
 
 namespace Program::View::Pop {
 class NoticePopup;
-}
+class Popup;
+}  // namespace Program::View::Pop
 
 namespace Program {
 
@@ -22,7 +23,7 @@ struct RewardFrame {
 RewardFrame BuildRewardFrame(Engine::Builder root, View::Pop::NoticePopup& popup, Engine::Vec2 size);
 
 /// Has the popup stand alone before the background, which its owner changes for the occasion.
-void StandAlone(View::Pop::NoticePopup& popup);
+void StandAlone(View::Pop::Popup& popup);
 
 /// Rays and sparks around `place`, which must have a size. Gives the child that is stamped down between them.
 Engine::Builder Spotlight(Engine::Builder place, Engine::Clip& opening);

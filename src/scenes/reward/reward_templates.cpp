@@ -28,6 +28,8 @@ namespace UI = Ext::Quelt3D::UI;
 namespace {
 
 constexpr int PIANO_OPTIONS = 3;
+/// As in the shop's pictures of the memberships.
+constexpr std::array GRADE_HUES{TOUR, COLLECTION, Color::Hex(0x44326e)};
 
 Builder Line(Builder panel, const char* name, float top, float height) {
     return panel.Child(name).FillX(REWARD_PADDING, REWARD_PADDING).Top(top).Height(height);
@@ -40,16 +42,16 @@ void BuildTip(Builder panel, RewardBasePopup& popup) {
 }
 
 Builder BuildAmount(Builder root, RewardPopup& popup) {
-    const auto [panel, opening] = BuildRewardFrame(root, popup, {600, 536});
+    const auto [panel, opening] = BuildRewardFrame(root, popup, {600, 584});
     popup.reward =
-        RewardPicture(Spotlight(panel.Child("Reward").Top(176).Size(120, 120), opening).Child("Item").Fill());
+        RewardPicture(Spotlight(panel.Child("Reward").Top(168).Size(120, 120), opening).Child("Item").Fill());
 
-    const Builder amount = Line(panel, "Amount", 316, 64);
+    const Builder amount = Line(panel, "Amount", 304, 64);
     popup.iconLabel = amount.Add<Common::IconLabel>();
     popup.iconLabel->text = Label(amount.Child("Text").Fill(), FIGURE.Centred().Fitted().In(BRASS_LIGHT));
     Arrive(opening, amount, 0.25f);
 
-    popup.player = RisingComments(panel.Child("Comments").Top(416));
+    popup.player = RisingComments(panel.Child("Comments").Top(444));
     popup.skipButton = SkipButton(panel.Child("Skip").Right(24).Bottom(32));
 
     auto& controller = panel.Add<Ext::Quelt3D::AnimationController>();
@@ -62,7 +64,7 @@ Builder BuildAmount(Builder root, RewardPopup& popup) {
 void BuildIncrease(Builder root) {
     auto& popup = root.Add<IncreaseRewardPopup>();
     const Builder goal =
-        TextRow(BuildAmount(root, popup).Child("Goal").Right(REWARD_PADDING).Top(220).Size(120, 32), 6);
+        TextRow(BuildAmount(root, popup).Child("Goal").Right(REWARD_PADDING).Top(212).Size(120, 32), 6);
     Icon(Square(goal.Child("Arrow"), 20), "arrow_up", GOOD);
     popup.toEndQuantity = Label(goal.Child("Quantity"), NUMBER.In(GOOD));
 }
@@ -75,6 +77,7 @@ void BuildBonus(Builder root) {
     popup.scorePlayer = score.Add<UI::NumberTextAnimController>();
     popup.scorePlayer->textNumb = Label(score.Child("Value").Fill(), FIGURE.Centred().In(BRASS_LIGHT));
     popup.scorePlayer->timer = score.Add<Ext::Quelt3D::ProgressTimer>();
+    popup.scorePlayer->autoUpdate = true;
     popup.commentPlayer = RisingComments(panel.Child("Comments").Top(296));
 }
 
@@ -142,8 +145,9 @@ void BuildMembership(Builder root) {
 
     const Builder seal = Spotlight(panel.Child("Seal").Top(176).Size(144, 144), opening);
     Seal(seal, BRASS);
-    Engine::Shape& face = Plate(seal.Child("Face").Fill(16), COLLECTION, Engine::Shape::ROUND);
-    popup.indexableProductTypes.push_back(Tints(seal, {face}, {TOUR, COLLECTION, Color::Hex(0x44326e)}));
+    const Ref face = Plate(seal.Child("Face").Fill(16), COLLECTION, Engine::Shape::ROUND);
+    popup.indexableProductTypes.push_back(Looks(
+        seal, GRADE_HUES.size(), [face](int grade) { face->SetColor(grade < 0 ? COLLECTION : GRADE_HUES[grade]); }));
     Icon(seal.Child("Crown").Size(68, 68), "crown", BRASS);
 
     const Builder words = Line(panel, "Product", 360, 80);

@@ -1,6 +1,7 @@
 // The popups that say what the membership gives.
 #include "scenes/kit/kit.h"
 #include "scenes/kit/price_labels.h"
+#include "scenes/reward/reward_frame.h"
 #include "scenes/shop/shop_parts.h"
 #include "screens/shop/membership/vip_benefit_description_popup.h"
 #include "screens/shop/membership/vip_detail_popup.h"
@@ -42,7 +43,7 @@ Engine::Text& BuildColumn(Builder node, Color color, std::vector<Ref<BenefitDesc
 
 void BuildMembershipBenefitsPopup(Builder root) {
     auto& popup = root.Add<VipBenefitDescriptionPopup>();
-    popup.forceBlind = true;
+    StandAlone(popup);
 
     const Builder panel = PopupPanel(root, popup, {944, 608});
     popup.title = Label(panel.Child("Title").FillX(40, 40).Top(22).Height(48), TITLE.Fitted());

@@ -105,8 +105,9 @@ void BuildPackQuestionPopup(Builder root) {
     constexpr float SIDE = 72;
 
     auto& popup = root.Add<View::Pop::BenefitsPricedPopup>();
-    const Builder row = BuildPricedFrame(root, popup).Child("Benefits").Height(SIDE + 8);
-    popup.benefitLabels = BuildBenefits(KeepSize(row), PACK_BENEFITS, SIDE + 16, SIDE);
+    const Builder row = BuildPricedFrame(root, popup).Child("Benefits").Height(SIDE + 16);
+    popup.benefitLabels =
+        BuildBenefits(KeepSize(row).Child("Row").FillX().Bottom().Height(SIDE), PACK_BENEFITS, SIDE + 16, SIDE);
 }
 
 void BuildPackRewardPopup(Builder root) {

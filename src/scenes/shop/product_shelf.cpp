@@ -14,8 +14,8 @@ namespace {
 /// Gives the row of the price, to put a currency before it.
 Builder BuildCard(Builder card, PricedProductButton& product) {
     Card(card.Fill(), TOUR);
-    product.image = PictureSlot(card.Child("Picture").Top(32).Size(216, 216));
-    product.productName = Label(card.Child("Name").FillX(16, 16).Top(252), NAME.Centred().Fitted());
+    product.image = PictureSlot(card.Child("Picture").Top(28).Size(216, 216));
+    product.productName = Label(card.Child("Name").FillX(16, 16).Top(256), NAME.Centred().Fitted());
     product.nameColor = Tints(card.Find("Name"), {product.productName}, {MUTED, IVORY});
 
     const Builder row = PricePill(card), amount = row.Child("Amount");
