@@ -39,7 +39,6 @@ constexpr int DEFAULT_WELCOME_GIFT = 5;
 constexpr int PLAYS_BEFORE_WELCOME_GIFT = 4;
 
 constexpr int BUILT_IN_SOUNDS = 1;
-constexpr float UNTIL_STOPPED = 999999;
 
 bool CanHaveWelcomeGift() {
     return Account::IsLoggedIn() && !Account::GotWelcomeGiftBefore();
@@ -82,7 +81,7 @@ void WhenLoaded(const Shared<int>& pending, const Action& next) {
     }
 
     const auto wait = MakeShared<std::weak_ptr<View::Wait::Handle>>();
-    *wait = View::Wait::ActiveWithProgress(UNTIL_STOPPED, true, [=](View::Wait::Handle&) {
+    *wait = View::Wait::ActiveWithProgress(View::Wait::UNTIL_STOPPED, true, [=](View::Wait::Handle&) {
         if (*pending == 0 && View::Wait::Stop(wait->lock(), false, true)) next();
     });
 }

@@ -24,7 +24,6 @@ using View::Pop::Content::LeagueTierChangePopup;
 
 namespace {
 
-constexpr float UNTIL_STOPPED = 999999;
 constexpr int BUILT_IN_SOUNDS = 1;
 
 constexpr int64_t LOCALE_RESULT_TITLE = 20007000;
@@ -127,7 +126,7 @@ void OpenSeasonOffFlow(const LeagueHelper::SeasonOffData& data, Action done) {
 
     const auto season = MakeShared<SeasonEnd>(SeasonEnd{data, std::move(done), {}, {}});
     const auto signal = Core::Present::CreateGenerationSignal();
-    const auto wait = View::Wait::Active(UNTIL_STOPPED, /*locked=*/true);
+    const auto wait = View::Wait::Active(View::Wait::UNTIL_STOPPED, /*locked=*/true);
     const Action endBusy = BeginBusy();
 
     const auto onTierPopup = [season, wait, endBusy](const Ref<Popup>& popup) {

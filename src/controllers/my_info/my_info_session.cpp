@@ -27,7 +27,6 @@ using View::Pop::Content::MyInfoPopup;
 namespace {
 
 constexpr const char* POPUP_NAME = "Content/MyInfoPopup";
-constexpr float UNTIL_STOPPED = 1e8f;
 
 /// In the order of MyInfoPopup::Event.
 Shared<MyContentsViewDatas> MakeEntries() {
@@ -75,7 +74,7 @@ MyInfoSession::MyInfoSession(Method method)
 void MyInfoSession::Open(bool async) {
     if (!async) return OpenPopup(Popup::Load(POPUP_NAME, /*foremost=*/false));
 
-    wait_ = View::Wait::Active(UNTIL_STOPPED, /*locked=*/true);
+    wait_ = View::Wait::Active(View::Wait::UNTIL_STOPPED, /*locked=*/true);
     const auto hasEnded = MakeShared<Ext::Async::CancellableSignal>([life = GetLifeline()] { return !life.IsAlive(); });
     Popup::LoadAsync(hasEnded, POPUP_NAME, /*foremost=*/false, {this, &MyInfoSession::OpenPopup});
 }

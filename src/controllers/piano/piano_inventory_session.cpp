@@ -25,7 +25,6 @@ using View::Pop::Content::PianoEditPopup;
 namespace {
 
 constexpr const char* CHEST_CLOSED = "chest.closed";
-constexpr float LOAD_WAIT_SECONDS = 1e8f;
 
 /// A list of no more cards than this is all in view.
 constexpr int CARDS_IN_VIEW = 3;
@@ -40,7 +39,7 @@ void PianoInventorySession::Load(GroupBy groupBy, SortBy sortBy, Engine::Action 
     Core::Observer::Add(CHEST_CLOSED, Engine::Action(this, &PianoInventorySession::Refresh));
     oldBackground_ = BackgroundAnimateImage::GetCurrentSprite();
     onLoaded_ = std::move(onLoaded);
-    loadWait_ = View::Wait::Active(LOAD_WAIT_SECONDS, /*locked=*/true);
+    loadWait_ = View::Wait::Active(View::Wait::UNTIL_STOPPED, /*locked=*/true);
 
     const auto editLoaded = [this](const Ref<Popup>& popup) {
         editor_.Adopt(popup.As<PianoEditPopup>());

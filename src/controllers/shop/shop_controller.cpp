@@ -43,7 +43,6 @@ constexpr const char* SUBSCRIBING_KEY = "account.subscribing";
 constexpr const char* SUBSCRIPTION_LEFT_KEY = "account.subscription.updatedms";
 
 constexpr Phrase TITLE{5000000, "STORE"};
-constexpr float UNTIL_STOPPED = 100'000'000;
 constexpr float ENTRANCE_SECONDS = 1;
 
 struct Tab {
@@ -116,7 +115,7 @@ void OnSubscriptionUpdateMs(int64_t remainMs) {
 
 /// Locks the screen behind the indicator until the returned action is called.
 Action BeginLoading() {
-    return [endBusy = BeginBusy(), wait = View::Wait::Active(UNTIL_STOPPED, /*locked=*/true)] {
+    return [endBusy = BeginBusy(), wait = View::Wait::Active(View::Wait::UNTIL_STOPPED, /*locked=*/true)] {
         View::Wait::Stop(wait, /*isCompleted=*/false, /*immediate=*/true);
         endBusy();
     };

@@ -22,7 +22,6 @@ using View::Pop::Content::TutorialPopup;
 namespace {
 
 constexpr const char* POPUP_NAME = "Content/TutorialPopup";
-constexpr float UNTIL_STOPPED = 1e8f;
 constexpr int64_t LOCALE_BACK = 4000001;
 
 Ref<Popup> openPopup;
@@ -78,7 +77,7 @@ void TutorialController::OpenTutorialPopup(Action onEnd, Action loadedCallback, 
         open(Popup::Load(POPUP_NAME, /*foremost=*/false));
         return;
     }
-    const auto wait = View::Wait::Active(UNTIL_STOPPED, /*locked=*/true);
+    const auto wait = View::Wait::Active(View::Wait::UNTIL_STOPPED, /*locked=*/true);
     Popup::LoadAsync(Model::Service::App::CreateGenerationSignal(), POPUP_NAME, /*foremost=*/false,
                      [wait, open](const Ref<Popup>& popup) {
                          View::Wait::Stop(wait, /*isCompleted=*/false, /*immediate=*/true);

@@ -13,8 +13,6 @@ namespace Program::Core {
 
 namespace {
 
-constexpr float UNTIL_STOPPED_SECONDS = 9999999;
-
 float FadeAlpha(float elapsed, float length) {
     return length > 0 ? 1 - std::clamp(elapsed / length, 0.0f, 1.0f) : 0;
 }
@@ -24,7 +22,7 @@ float FadeAlpha(float elapsed, float length) {
 void ContentsPresentBase::SetStateGotoNextPresentWithFO(PresentType nextPresentType, float delay, Value openArg,
                                                         WaitCallback onWait, Action onComplete) {
     SetState(FADING_OUT_STATE);
-    const auto lock = View::Wait::Active(UNTIL_STOPPED_SECONDS, true, nullptr);
+    const auto lock = View::Wait::Active(View::Wait::UNTIL_STOPPED, true, nullptr);
 
     const Shared<SceneLoad> load = Scenes::Load(nextPresentType.Name(), SceneMode::Additive);
     load->SetActivationAllowed(false);

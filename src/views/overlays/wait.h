@@ -14,6 +14,9 @@ class Wait : public Ext::Quelt3D::UI::ManagedUIComponent, public SceneSingleton<
 public:
     static constexpr int32_t SCREEN_LOCK = 7774;
 
+    /// The length, in seconds, of a wait that only Stop ends.
+    static constexpr float UNTIL_STOPPED = 1e8f;
+
     class Handle;
     using OnProgressCallback = Delegate<void(Handle&)>;
 
