@@ -7,6 +7,8 @@
 #include "meters.h"
 #include "platform/engine/render/window.h"
 #include "platform/engine/scene/world.h"
+#include "platform/engine/storage/folders.h"
+#include "platform/engine/storage/preferences.h"
 #include "scenarios.h"
 #include "support/app/game_driver.h"
 #include "support/app/play_steps.h"
@@ -19,6 +21,36 @@ using namespace Testing;
 using Engine::World;
 
 namespace {
+
+constexpr int FRAMES_BETWEEN_DRAWINGS = 20;
+
+/// Often enough that every screen's pictures reach the driver.
+void DrawNowAndThen(GameDriver& game, Engine::Window& window) {
+    game.beforeFrame.Add([&window, frame = 0](auto) mutable {
+        if (++frame % FRAMES_BETWEEN_DRAWINGS == 0) window.DrawAndWait();
+    });
+}
+
+void AnnounceArrival() {
+    std::puts("there");
+    std::fflush(stdout);
+}
+
+/// The median time from starting this program with `argument` to its announcement. The starts share a data folder.
+double TimeStarts(const char* argument) {
+    const Driver owner;  // Of a temporary folder.
+    const std::string command =
+        Engine::Format("exec /proc/{0}/exe {1} '{2}/game'", getpid(), argument, owner.DataFolder().string());
+
+    std::vector<double> times(7);
+    std::ranges::generate(times, [&] {
+        const Stopwatch watch;
+        const std::unique_ptr<FILE, decltype(&pclose)> game(popen(command.c_str(), "r"), &pclose);
+        if (!game || std::fgetc(game.get()) == EOF) throw Engine::StateError("the game did not get there");
+        return watch.Milliseconds();
+    });
+    return Percentile(times, 0.5);
+}
 
 void PlayOneRound(GameDriver& game) {
     game.Server().SetTickets(5);
@@ -40,30 +72,20 @@ void MeasureLobby() {
     GameDriver game(server);
     game.StartAsReturningPlayer();
     game.Run(2s);
-    {
-        FrameMeter meter(game);
-        std::vector<double> times(3600);
-        std::ranges::generate(times, [&] { return meter.Step().microseconds; });
-        Report("lobby_frame_p99_us", Percentile(times, 0.99));
-    }
 
-    // On the manual clock, clips and waits take no time but their frames'.
-    game.Quit();
-    const Stopwatch watch;
-    game.Launch();
-    game.ReachLobby();
-    Report("warm_lobby_ms", watch.Milliseconds());
+    FrameMeter meter(game);
+    std::vector<double> times(3600);
+    std::ranges::generate(times, [&] { return meter.Step().microseconds; });
+    Report("lobby_frame_p99_us", Percentile(times, 0.99));
 }
 
 void MeasureMemory() {
-    constexpr int WARM_ROUNDS = 5, ROUNDS = 50, FRAMES_BETWEEN_DRAWINGS = 20;
+    constexpr int WARM_ROUNDS = 5, ROUNDS = 50;
 
     TestServer server;
     GameDriver game(server);
     Engine::Window window({.title = "Bench", .vsync = false});
-    game.beforeFrame.Add([&window, frame = 0](auto) mutable {
-        if (++frame % FRAMES_BETWEEN_DRAWINGS == 0) window.DrawAndWait();
-    });
+    DrawNowAndThen(game, window);
 
     game.StartAsReturningPlayer();
     PlayOneRound(game);
@@ -75,19 +97,32 @@ void MeasureMemory() {
     Report("memory_growth_mib", ResidentMemory() - warm);
 }
 
-void MeasureFirstPicture() {
-    const Driver owner;  // Of a temporary folder.
-    const std::string command = Engine::Format("exec /proc/{0}/exe {1} '{2}/game'", getpid(), FIRST_FRAME_ARGUMENT,
-                                               owner.DataFolder().string());
+void MeasureStart() {
+    Report("first_picture_ms", TimeStarts(FIRST_FRAME_ARGUMENT));
+    Report("warm_lobby_ms", TimeStarts(LOBBY_ARGUMENT));
+}
 
-    std::vector<double> times(5);
-    std::ranges::generate(times, [&] {
-        const Stopwatch watch;
-        const std::unique_ptr<FILE, decltype(&pclose)> game(popen(command.c_str(), "r"), &pclose);
-        if (!game || std::fgetc(game.get()) == EOF) throw Engine::StateError("the game drew nothing");
-        return watch.Milliseconds();
-    });
-    Report("first_picture_ms", Percentile(times, 0.5));
+void RunToLobby(const char* dataFolder) {
+    const bool isFirstStart = std::filesystem::create_directories(dataFolder);
+    Server::Options options = TestServer::DefaultOptions();
+    options.databaseFile = std::string(dataFolder) + "/server.sqlite";
+
+    // On the driver's clock, clips and waits take no time but their frames'.
+    TestServer server(options);
+    GameDriver game(server);
+    Engine::Folders::Open(dataFolder);
+    Engine::Preferences::Reload();
+    Engine::Window window({.title = "Bench", .vsync = false});
+    DrawNowAndThen(game, window);
+
+    if (isFirstStart) {
+        game.StartAsReturningPlayer();
+    } else {
+        game.Launch();
+        game.ReachLobby();
+    }
+    window.DrawAndWait();
+    AnnounceArrival();
 }
 
 void RunFirstFrame(const char* dataFolder) {
@@ -95,8 +130,7 @@ void RunFirstFrame(const char* dataFolder) {
     World::On(World::Phase::Poll).Add([frame = 0]() mutable {
         if (++frame != 2) return;
 
-        std::puts("drawn");
-        std::fflush(stdout);
+        AnnounceArrival();
         World::RequestQuit();
     });
     Program::RunGame({.dataFolder = dataFolder});

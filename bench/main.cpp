@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/runtime/log.h"
 #include "scenarios.h"
 
 namespace {
@@ -14,9 +15,13 @@ struct Scenario {
 };
 
 constexpr Scenario SCENARIOS[] = {
-    {"play", &Bench::MeasurePlay},          {"chart", &Bench::MeasureChartLength}, {"lobby", &Bench::MeasureLobby},
-    {"start", &Bench::MeasureFirstPicture}, {"memory", &Bench::MeasureMemory},
+    {"play", &Bench::MeasurePlay},   {"chart", &Bench::MeasureChartLength}, {"lobby", &Bench::MeasureLobby},
+    {"start", &Bench::MeasureStart}, {"memory", &Bench::MeasureMemory},
 };
+
+void ShowErrorsOnly(Engine::Log::Level level, std::string_view line) {
+    if (level == Engine::Log::Level::Error) std::fprintf(stderr, "error: %s\n", std::string(line).c_str());
+}
 
 [[noreturn]] void RunAndExit(const Scenario& scenario) {
     try {
@@ -44,9 +49,11 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 
+    Engine::Log::SetSink(&ShowErrorsOnly);
+
     const std::string_view wanted = argc > 1 ? argv[1] : "";
-    if (wanted == Bench::FIRST_FRAME_ARGUMENT && argc > 2) {
-        Bench::RunFirstFrame(argv[2]);
+    if (argc > 2 && (wanted == Bench::FIRST_FRAME_ARGUMENT || wanted == Bench::LOBBY_ARGUMENT)) {
+        wanted == Bench::LOBBY_ARGUMENT ? Bench::RunToLobby(argv[2]) : Bench::RunFirstFrame(argv[2]);
         return EXIT_SUCCESS;
     }
     if (wanted.empty()) return std::ranges::count_if(SCENARIOS, RunApart) == std::ssize(SCENARIOS) ? 0 : EXIT_FAILURE;

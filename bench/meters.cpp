@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include <malloc.h>
+#include "platform/runtime/heap.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ size_t AllocationCount() {
 
 double ResidentMemory() {
     // What the allocator only keeps in reserve is not the game's.
-    malloc_trim(0);
+    Engine::ReturnFreePages();
     return StatusInMebibytes("VmRSS:");
 }
 

@@ -1,16 +1,15 @@
 #include "content/music/music.h"
 #include "meters.h"
-#include "platform/engine/graphics/canvas.h"
-#include "platform/engine/graphics/image.h"
+#include "platform/engine/graphics/camera.h"
+#include "platform/engine/graphics/geometry.h"
+#include "platform/engine/graphics/sprite.h"
 #include "platform/engine/render/window.h"
-#include "platform/engine/scene/screen.h"
 #include "scenarios.h"
 #include "scenes/kit/kit.h"
 #include "support/app/composer_steps.h"
 #include "support/app/play_steps.h"
 #include "support/app/tour_steps.h"
 #include "support/scenes/play_stage.h"
-#include "views/base/present_view.h"
 
 namespace Bench {
 
@@ -30,24 +29,23 @@ int64_t DensestPiece() {
     return std::ranges::max(Music::CollectableMusics(), {}, density)->Code();
 }
 
-double TimeDrawing(Engine::Window& window) {
+/// Of a frame that follows its like, as frames on a screen do.
+double TimeDrawing(const auto& draw) {
+    draw();
     const Stopwatch watch;
-    window.DrawAndWait();
+    draw();
     return watch.Microseconds();
 }
 
-/// The median time of a frame that is one textured quad.
-double TimeFullScreenQuad(Engine::Window& window) {
-    Driver driver;
-    Engine::Builder::Build("Screen", nullptr, [](Engine::Builder root) {
-        Kit::ScreenRoot(root, root.Add<Program::View::PresentView>());
-        root.Child("Quad").Fill().Add<Engine::Image>().SetSprite(Kit::LoadPicture("title/hall"));
-    });
-    driver.Step(2);
-
-    std::vector<double> times(200);
-    std::ranges::generate(times, [&] { return TimeDrawing(window); });
-    return Percentile(times, 0.5);
+/// A frame that is one quad of `picture` over the whole screen.
+Engine::Frame FullScreenQuad(Engine::Texture& picture) {
+    const Engine::Rect view = Engine::Camera::View();
+    Engine::Frame frame{.indices = {0, 1, 2, 2, 3, 0},
+                        .batches = {{.texture = &picture, .clip = view, .indexCount = 6}}};
+    for (const Engine::Vec2& corner : Engine::CornersOf({0, 0, 1, 1})) {
+        frame.vertices.push_back({.position = PointIn(view, corner), .uv = corner, .color = Engine::Color::White()});
+    }
+    return frame;
 }
 
 /// The median frame of the first seconds of an even stream of notes.
@@ -72,12 +70,9 @@ double TimeChart(int seconds) {
 }  // namespace
 
 void MeasurePlay() {
-    Engine::Screen::SetSize(1280, 720);
-    Engine::Window window({.title = "Bench", .vsync = false});
-    const double quadTime = TimeFullScreenQuad(window);
-
     TestServer server;
     GameDriver game(server);
+    Engine::Window window({.title = "Bench", .vsync = false});
     game.StartAsReturningPlayer([&] { server.Grant(MEMBERSHIP_ITEM); });
     OpenCollection(game);
     game.Tap("Tabs/Technical");
@@ -90,23 +85,30 @@ void MeasurePlay() {
     const auto notes = static_cast<uint32_t>(record.GetTotalNoteCount());
     const AutoPlayer pianist(game, CurrentPlayer());
     FrameMeter meter(game);
-    while (record.MaxCombo() == 0 && CurrentPlayer().IsPlaying()) meter.Step();
+    const auto picture = Kit::LoadPicture("title/hall");
+    const Engine::Frame quad = FullScreenQuad(*picture->GetTexture());
 
-    std::vector<double> updates, drawings;
+    std::vector<double> updates, renderRatios;
     size_t allocations = 0, drawCalls = 0;
     while (record.MaxCombo() < notes && CurrentPlayer().IsPlaying()) {
         const FrameMeter::Sample frame = meter.Step();
+        if (record.MaxCombo() == 0) continue;
+
         updates.push_back(frame.microseconds);
         allocations += frame.allocations;
         drawCalls = std::max(drawCalls, frame.drawCalls);
-        if (updates.size() % FRAMES_BETWEEN_DRAWINGS == 0) drawings.push_back(TimeDrawing(window));
+        if (updates.size() % FRAMES_BETWEEN_DRAWINGS != 0) continue;
+
+        // Side by side, so that both meet the same load on the machine.
+        const double play = TimeDrawing([&] { window.DrawAndWait(); });
+        renderRatios.push_back(play / TimeDrawing([&] { window.DrawAndWait(quad); }));
     }
     if (record.MaxCombo() < notes) throw Engine::StateError("the play was not flawless");
 
     Report("play_frame_p99_us", Percentile(updates, 0.99));
     Report("play_allocations", static_cast<double>(allocations));
     Report("play_draw_calls", static_cast<double>(drawCalls));
-    Report("play_render_ratio", Percentile(drawings, 0.5) / quadTime);
+    Report("play_render_ratio", Percentile(renderRatios, 0.5));
 }
 
 void MeasureChartLength() {

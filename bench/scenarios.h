@@ -9,17 +9,19 @@ void MeasurePlay();
 /// What a frame costs in a chart twenty times as long.
 void MeasureChartLength();
 
-/// The lobby at rest, and a returning player's way there.
+/// The lobby at rest.
 void MeasureLobby();
 
 /// Rounds of play, result and soft restart, drawn to a window.
 void MeasureMemory();
 
-/// From the start of a program to its first picture.
-void MeasureFirstPicture();
+/// From the start of a program to its first picture, and to a returning player's lobby.
+void MeasureStart();
 
-/// The argument with which MeasureFirstPicture starts this program again, to be the game for one frame.
+// MeasureStart runs this program again with one of these arguments and a data folder, to be the game that far.
 inline constexpr const char* FIRST_FRAME_ARGUMENT = "--first-frame";
+inline constexpr const char* LOBBY_ARGUMENT = "--to-lobby";
 void RunFirstFrame(const char* dataFolder);
+void RunToLobby(const char* dataFolder);
 
 }  // namespace Bench

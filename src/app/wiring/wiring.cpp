@@ -2,11 +2,14 @@
 
 #include "app/wiring/layers.h"
 #include "platform/engine/scene/scenes.h"
+#include "platform/runtime/heap.h"
 #include "scenes/scenes.h"
 
 namespace Program {
 
 void ComposeGame(const GameSettings& settings) {
+    Engine::ReturnLargeBlocksAtOnce();
+
     Wiring::WireCore(settings);
     Wiring::WireContentServices();
     Wiring::WireApi();

@@ -103,6 +103,7 @@ Routine Ingame::Load(Signal signal) {
     co_yield NextFrame{};
 
     co_yield PlayPhases::WarmUp(View()->ActiveOptimizer(), View()->CullGraphOptimizer());
+    Engine::Resources::ReleaseUnused();  // The last screen's pictures make room for the skins.
     co_yield LoadSkins(signal);
     co_yield PlayPhases::FinishLoading();
     SetStateReady();

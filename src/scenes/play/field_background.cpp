@@ -1,10 +1,12 @@
+#include "platform/engine/graphics/image.h"
 #include "platform/engine/graphics/raw_image.h"
+#include "platform/engine/graphics/scenery.h"
 #include "play/player/game_player.h"
 #include "play/player/skin_region.h"
 #include "play/views/game_background.h"
 #include "scenes/kit/palette.h"
 #include "scenes/play/field_parts.h"
-#include "scenes/play/field_sheet.h"
+#include "scenes/play/wide_glow.h"
 #include "toolkit/animation/keyframes.h"
 #include "toolkit/sprites/custom_sprite_pack.h"
 
@@ -24,13 +26,21 @@ constexpr int BLANK_SIDE = 8;
 /// The depth at which the floor comes out of the dark.
 constexpr float FLOOR_FAR_DEPTH = 0.12f;
 
+/// A skin's glow lies over this many lanes at either side.
+constexpr int GLOWING_LANES = 2;
+
 /// Lays a picture of the lanes, drawn as seen from above, over their fan. The mesh has a column for each lane, so that
 /// the lines between the lanes stay straight.
 class FloorImage : public RawImage {
+public:
+    int lanesFromEdge = LANE_COUNT;  ///< Lanes further in are left out.
+
 protected:
     void BuildMesh(Mesh& mesh) override {
         for (int row = 0; row < ROWS; ++row) {
             for (int lane = 0; lane < LANE_COUNT; ++lane) {
+                if (std::min(lane, LANE_COUNT - 1 - lane) >= lanesFromEdge) continue;
+
                 const std::array corners{Corner(lane, row), Corner(lane, row + 1), Corner(lane + 1, row + 1),
                                          Corner(lane + 1, row)};
                 mesh.AddQuad(corners);
@@ -66,19 +76,27 @@ CustomSpritePack& AddSkinPack(Builder node, bool withSkin) {
 }
 
 template <class Kind = RawImage>
-Ref<RawImage> AddSkinImage(Builder node, CustomSpritePack& skin, Play::SkinRegion region) {
-    const Ref<RawImage> image = node.Add<Kind>();
+Ref<Kind> AddSkinImage(Builder node, CustomSpritePack& skin, Play::SkinRegion region) {
+    const Ref<Kind> image = node.Add<Kind>();
     skin.SetTexture(image, skin.Item(region));
     return image;
 }
 
-/// The light over the far end of the lanes swells once in four beats.
-void BuildStageLight(Builder node, Play::GameBackground& background) {
-    Image& light = AddLight(node.Bottom(APEX_Y - 290).Size(760, 440), Cell::Glow, Kit::BRASS.WithAlpha(0.1f));
+Builder AsScenery(Builder node) {
+    node.Add<Scenery>();
+    return node;
+}
+
+/// Over the far end of the lanes.
+Builder PlaceStageLight(Builder node) {
+    return node.Bottom(APEX_Y - 290).Size(760, 440);
+}
+
+/// The stage light swells once in four beats.
+void BuildSwell(Builder node, Play::GameBackground& background) {
+    Graphic& light = AddWideGlow(node, Kit::BRASS.WithAlpha(0));
     background.screen =
-        Keyframes(node)
-            .Alpha(light, {{0, 0.1f, Easing::SineEaseInOut}, {1, 0.18f, Easing::SineEaseInOut}, {2, 0.1f}})
-            .Loop();
+        Keyframes(node).Alpha(light, {{0, 0, Easing::SineEaseInOut}, {1, 0.07f, Easing::SineEaseInOut}, {2, 0}}).Loop();
 }
 
 void BuildWarning(Builder node, Play::GameBackground& background) {
@@ -105,13 +123,14 @@ void BuildSkins(Builder node, Play::GamePlayer& player) {
 
 Play::GameBackground& BuildBackground(Builder node, CustomSpritePack& skin) {
     auto& background = node.Add<Play::GameBackground>();
-    background.images = {AddSkinImage(node.Child("Hall").Fill(), skin, Play::SKIN_BACKGROUND)};
-    BuildStageLight(node.Child("Light"), background);
-
-    background.floor = AddSkinImage<FloorImage>(Layer(node, "Floor"), skin, Play::SKIN_TRACK);
+    background.images = {AddSkinImage(AsScenery(node.Child("Hall").Fill()), skin, Play::SKIN_BACKGROUND)};
+    AddWideGlow(AsScenery(PlaceStageLight(node.Child("Light"))), Kit::BRASS.WithAlpha(0.1f));
+    background.floor = AddSkinImage<FloorImage>(AsScenery(Layer(node, "Floor")), skin, Play::SKIN_TRACK);
+    BuildSwell(PlaceStageLight(node.Child("Swell")), background);
 
     const Builder glowNode = Layer(node, "FloorGlow");
-    const Ref<RawImage> glow = AddSkinImage<FloorImage>(glowNode, skin, Play::SKIN_TRACK_EFFECT);
+    const Ref<FloorImage> glow = AddSkinImage<FloorImage>(glowNode, skin, Play::SKIN_TRACK_EFFECT);
+    glow->lanesFromEdge = GLOWING_LANES;
     glow->SetColor(Color::White().WithAlpha(0.3f));
     background.floorEffectImages = {glow};
     background.floorFXAnim = Keyframes(glowNode).Alpha(glow, {{0, 0.7f, Easing::QuadEaseOut}, {1, 0.3f}});

@@ -8,6 +8,7 @@
 #include "scenes/kit/palette.h"
 #include "scenes/play/field_parts.h"
 #include "scenes/play/field_sheet.h"
+#include "scenes/play/wide_glow.h"
 #include "toolkit/animation/keyframes.h"
 #include "toolkit/sprites/sprite_animation.h"
 
@@ -26,6 +27,7 @@ constexpr std::array<const char*, LANE_COUNT> KEY_NAMES{"A", "S", "D", "F", "G",
 constexpr std::array SHARPENED_KEYS{0, 1, 3, 4, 5, 7, 8};
 
 constexpr float KEY_GAP = 2.5f;
+const Vec2 WHITE_KEY_SIZE{LANE_WIDTH - KEY_GAP, LINE_Y - 3};
 constexpr float KEY_RADIUS = 5;
 constexpr float FELT_HEIGHT = 7;
 
@@ -36,18 +38,20 @@ Builder HangKey(Builder node, float x, Vec2 size) {
 
 /// Gives the light that shows the key pressed.
 Shape& BuildWhiteKey(Builder node, int lane) {
-    HangKey(node, LaneX(lane), {LANE_WIDTH - KEY_GAP, LINE_Y - 3});
+    HangKey(node, LaneX(lane), WHITE_KEY_SIZE);
     node.Add<Shape>().SetRadius(KEY_RADIUS).SetGradient(Color::Hex(0xe2d9c2), Color::Hex(0xfcf8ee));
 
     auto& light = node.Child("Light").Fill().Add<Shape>();
     light.SetRadius(KEY_RADIUS).SetGradient(Kit::BRASS_LIGHT, Kit::BRASS_DARK).SetColor(Color::White().WithAlpha(0));
     light.CurrentMesh();
+    return light;
+}
 
-    auto& name = node.Child("Name").FillX().Bottom(8).Height(22).Add<Text>();
+void BuildKeyName(Builder node, int lane) {
+    auto& name = HangKey(node, LaneX(lane), WHITE_KEY_SIZE).Child("Text").FillX().Bottom(8).Height(22).Add<Text>();
     name.SetStyle({.font = Font::SansSemiBold, .size = 14, .align = TextAlign::Centre, .letterSpacing = 0.1f});
     name.SetColor(Kit::INK.WithAlpha(0.4f));
     name.SetText(KEY_NAMES[lane]);
-    return light;
 }
 
 void BuildBlackKey(Builder node, int lane) {
@@ -75,6 +79,9 @@ void BuildKeyboard(Builder layer, Play::GamePlayer& player) {
 
     const Builder shade = layer.Child("Shade").Size(BEYOND_SCREEN, 14).At(0, LINE_Y - 7);
     shade.Add<Shape>().SetGradient(Kit::INK.WithAlpha(0.5f), Kit::INK.WithAlpha(0));
+
+    // Last, so that all the keys are one draw call.
+    for (int lane = 0; lane < LANE_COUNT; ++lane) BuildKeyName(layer.Child("Name" + std::to_string(lane)), lane);
 }
 
 void BuildJudgementLine(Builder layer, Play::GameTrack& track) {
@@ -89,7 +96,7 @@ void BuildJudgementLine(Builder layer, Play::GameTrack& track) {
     track.bar = felt;
 
     const Builder glow = layer.Child("Glow").Size(3 * HALF_WIDTH, 56).At(0, LINE_Y).Inactive();
-    Image& light = AddLight(glow, Cell::Glow, Color::Hex(0xff8a70, 0));
+    Graphic& light = AddWideGlow(glow, Color::Hex(0xff8a70, 0));
     track.barEffect = UI::Keyframes(glow).Alpha(light, {{0, 0.4f, Easing::QuadEaseOut}, {0.3f, 0}});
     track.barCache = glow;
 }

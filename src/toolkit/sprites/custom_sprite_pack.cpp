@@ -4,7 +4,6 @@
 
 #include "platform/engine/graphics/raw_image.h"
 #include "toolkit/graphics/polygon.h"
-#include "toolkit/sprites/image_merger.h"
 
 namespace Ext::Quelt3D::UI {
 
@@ -16,20 +15,10 @@ PixelRect WholePixels(Rect rect) {
     return {ToInt(rect.x), ToInt(rect.y), ToInt(rect.width), ToInt(rect.height)};
 }
 
-std::vector<Color32> CopyOfPixels(const Texture& texture) {
-    const auto pixels = texture.Pixels();
-    return {pixels.begin(), pixels.end()};
-}
-
-void CopyBlock(std::span<Color32> pixels, int width, PixelRect block, const Texture& source, int x, int y) {
-    ImageMerger::SetPixels32_src32(pixels, width, block.x, block.y, block.width, block.height, source.Pixels(), x, y,
-                                   source.Width());
-}
-
 }  // namespace
 
 CustomSpritePack& CustomSpritePack::WithTexture(int width, int height) {
-    texture = MakeShared<Texture>(width, height);
+    texture = Texture::MakeSheet(width, height);
     texture->SetName(textureName);
     return *this;
 }
@@ -44,7 +33,7 @@ CustomSpritePack& CustomSpritePack::WithRegion(std::string name, Rect pixelRect,
     if (source.width < region.width || source.height < region.height) {
         throw RangeError("The picture is smaller than its region");
     }
-    texture->WritePixels(region, picture->GetTexture()->ReadPixels({source.x, source.y, region.width, region.height}));
+    texture->MovePixels(region, picture->GetTexture()->ReadPixels({source.x, source.y, region.width, region.height}));
     return *this;
 }
 
@@ -113,23 +102,22 @@ void CustomSpritePack::RebuildSprites() {
 }
 
 bool CustomSpritePack::Replace(std::span<const ReplaceData> datas) {
-    std::vector<Color32> pixels = CopyOfPixels(*texture);
-    bool copied = false;
+    // All are read before any is written, since reading may throw.
+    std::vector<PixelPatches::Patch> patches;
     for (const ReplaceData& data : datas) {
         const SpriteInfo* region = GetSpriteInfo(data.index);
         if (!region) continue;
-        CopyBlock(pixels, Width(), WholePixels(region->pixelRect), *data.texture, data.x, data.y);
-        copied = true;
+
+        const PixelRect block = WholePixels(region->pixelRect);
+        patches.push_back({block, data.texture->ReadPixels({data.x, data.y, block.width, block.height})});
     }
 
-    if (copied) texture->WritePixels(pixels);
-    return copied;
+    for (auto& [block, pixels] : patches) texture->MovePixels(block, std::move(pixels));
+    return !patches.empty();
 }
 
 void CustomSpritePack::ReplaceAll(const Shared<Texture>& src, int x, int y) {
-    std::vector<Color32> pixels(static_cast<size_t>(Width()) * Height());
-    CopyBlock(pixels, Width(), {0, 0, Width(), Height()}, *src, x, y);
-    texture->WritePixels(pixels);
+    texture->MovePixels({0, 0, Width(), Height()}, src->ReadPixels({x, y, Width(), Height()}));
 }
 
 bool CustomSpritePack::Repack(BinPacker::Textures subTextures, BinPacker::FreeRectChoiceHeuristic packingOption,

@@ -110,11 +110,11 @@ TEST_F(Frames, MeshesAreRebuiltOnlyWhenChangedAndSeen) {
     EXPECT_EQ(graphic.builds, 2);
 }
 
-TEST_F(Frames, ShapesTextAndLightShareABatchAndARunningScoreAllocatesNothing) {
+TEST_F(Frames, SmallShapesTextAndLightShareABatchAndARunningScoreAllocatesNothing) {
     Builder::Build("Hud", NewCanvas(), [](Builder hud) {
-        hud.Child("Panel").Add<Shape>().SetRadius(12).SetOutline(Color::Black(), 2);
+        hud.Child("Panel").Size(60, 24).Add<Shape>().SetRadius(12).SetOutline(Color::Black(), 2);
         hud.Child("Score").Add<Text>().SetStyle({.size = 20, .tabularFigures = true});
-        Block(hud.Child("Glow")).SetMaterial(MakeShared<Material>(Shader::Additive));
+        Block(hud.Child("Glow").Size(30, 30)).SetMaterial(MakeShared<Material>(Shader::Additive));
     });
     Text& score = *World::Roots().front()->GetInChildren<Text>();
     score.SetText("0");

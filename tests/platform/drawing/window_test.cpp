@@ -1,10 +1,15 @@
 #include "platform/engine/render/window.h"
 
+#include <fstream>
+
+#include <unistd.h>
+
 #include "drawing_fixture.h"
 #include "platform/engine/graphics/backdrop_blur.h"
 #include "platform/engine/graphics/group_alpha.h"
 #include "platform/engine/graphics/raw_image.h"
 #include "platform/engine/graphics/rect_mask.h"
+#include "platform/engine/graphics/scenery.h"
 #include "platform/engine/graphics/shape.h"
 
 using namespace Engine;
@@ -70,6 +75,66 @@ TEST_F(Drawn, PerspectiveQuadsForeshortenAndWritesReachTheScreen) {
         EXPECT_EQ(Red(x, 145), 255);
         EXPECT_EQ(Red(x, 155), 0);
     }
+}
+
+TEST_F(Drawn, SceneryFollowsEveryChangeAndKeepsNothingOfWhatLiesOverIt) {
+    const auto texture = MakeShared<Texture>(1, 1);
+    texture->WritePixels(std::array{Color32{200, 0, 0, 255}});
+    const Builder wall = root.Child("Wall").At(0, 100);
+    wall.Add<Scenery>();
+    wall.Add<RawImage>().SetTexture(texture);
+    const Builder note = root.Child("Note").At(0, 100).Size(10, 10);
+    Block(note);
+    Shoot();
+
+    note.At(300, 0);
+    Shoot();
+    EXPECT_EQ(Red(0, 100), 200);
+    EXPECT_EQ(Red(0, -100), 0);
+    EXPECT_EQ(Red(300, 0), 255);
+
+    texture->WritePixels(std::array{Color32{90, 0, 0, 255}});
+    Shoot();
+    EXPECT_EQ(Red(0, 100), 90);
+
+    wall.At(0, -100);
+    Shoot();
+    EXPECT_EQ(Red(0, 100), 0);
+    EXPECT_EQ(Red(0, -100), 90);
+}
+
+class HeldOnce : public Testing::DrawingTest {};
+
+TEST_F(HeldOnce, ASheetKeepsItsPixelsThroughDrawingAndTheEndOfTheWindow) {
+    constexpr Color32 RED{255, 0, 0, 255}, FAINT{0, 255, 0, 128}, CLEAR{0, 0, 0, 0};
+    const auto sheet = Texture::MakeSheet(4, 1);
+    NewCanvas().Child("Sheet").Add<RawImage>().SetTexture(sheet);
+    sheet->WritePixels({0, 0, 3, 1}, std::array{FAINT, RED, RED});
+
+    std::optional<Window> window(Window::Options{});
+    window->DrawAndWait();
+    sheet->WritePixels({2, 0, 1, 1}, std::array{FAINT});
+    EXPECT_EQ(sheet->ReadPixels({1, 0, 3, 1}), (std::vector{RED, FAINT, CLEAR}));
+
+    window.reset();
+    EXPECT_EQ(sheet->ReadPixels({0, 0, 4, 1}), (std::vector{FAINT, RED, FAINT, CLEAR}));
+}
+
+TEST_F(HeldOnce, AReleasedPictureIsDecodedAgainUnlessItWasPaintedOn) {
+    constexpr Color32 RED{255, 0, 0, 255}, BLUE{0, 0, 255, 255};
+    const std::string file = testing::TempDir() + "released" + std::to_string(getpid()) + ".png";
+    Texture original(512, 512);
+    original.WritePixels({5, 7, 1, 1}, std::array{RED});
+    original.WritePng(file);
+    std::ifstream stream(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(stream), {});
+    std::filesystem::remove(file);
+
+    const auto plain = Texture::Decode(bytes), painted = Texture::Decode(bytes);
+    painted->WritePixels({5, 7, 1, 1}, std::array{BLUE});
+    Texture::ReleaseIdle();
+    EXPECT_EQ(plain->PixelAt(5, 7), RED);
+    EXPECT_EQ(painted->PixelAt(5, 7), BLUE);
 }
 
 TEST_F(Drawn, ShapesHaveSmoothEdgesAndAnOutlineInside) {

@@ -57,7 +57,10 @@ std::vector<std::string> LeaveResult(GameDriver& game, std::string_view pictures
         shoot(Engine::Format("{0}_{1}", names.size(), name));
         game.Tap(name + (popup->BtnCancelVisible() ? "/BtnCancel" : "/BtnOk"));
     }
-    game.WaitUntil([] { return !Present::IsChanging() && Present::IsShown(); }, 30s, "the mode's screen");
+
+    // The screen stays hidden behind the notice of a welcome gift.
+    const auto hasArrived = [] { return !Present::IsChanging() && (Present::IsShown() || Popup::OpenCount() > 0); };
+    game.WaitUntil(hasArrived, 30s, "the mode's screen");
     game.WaitUntilSettled(30s);
     return names;
 }

@@ -46,7 +46,7 @@ std::shared_ptr<AtlasSlot> Atlas::Add(int width, int height, std::span<const Col
         if (!shelf) continue;
 
         const PixelRect block{shelf->usedWidth, shelf->y, paddedWidth, paddedHeight};
-        page.texture->WritePixels(block, Extruded(width, height, pixels));
+        page.texture->MovePixels(block, Extruded(width, height, pixels));
         shelf->usedWidth += paddedWidth;
 
         auto slot = std::make_shared<AtlasSlot>();
@@ -69,9 +69,8 @@ void Atlas::ReleaseEmptyPages() {
 }
 
 Atlas::Page& Atlas::AddPage() {
-    auto texture = MakeShared<Texture>(PAGE_WIDTH, PAGE_HEIGHT);
+    auto texture = Texture::MakeSheet(PAGE_WIDTH, PAGE_HEIGHT);
     texture->atlasPage_ = true;
-    texture->written_ = {};
     texture->WritePixels({0, 0, WHITE_PATCH, WHITE_PATCH},
                          std::vector<Color32>(WHITE_PATCH * WHITE_PATCH, Color32{255, 255, 255, 255}));
     return pages_.emplace_back(Page{std::move(texture), {}});

@@ -1,5 +1,6 @@
 #include "platform/engine/graphics/picture_codec.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -28,6 +29,20 @@ void StartCodecs() {
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
+/// Converts straight into the picture's memory, so that no third copy is made.
+std::optional<Picture> ToPicture(SDL_Surface& decoded) {
+    const int width = decoded.w, height = decoded.h;
+    Picture picture{width, height, std::vector<Color32>(static_cast<size_t>(width) * height)};
+    const Surface target = Own(SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), width, height, 32,
+                                                                  width * sizeof(Color32), SDL_PIXELFORMAT_RGBA32));
+    SDL_SetSurfaceBlendMode(&decoded, SDL_BLENDMODE_NONE);
+    if (!target || SDL_BlitSurface(&decoded, nullptr, target.get(), nullptr) != 0) return std::nullopt;
+
+    const auto row = [&](int y) { return picture.pixels.begin() + y * width; };
+    for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
+    return picture;
+}
+
 /// Closes the stream.
 std::optional<Picture> DecodeStream(SDL_RWops* stream) {
     if (!stream) return std::nullopt;
@@ -39,17 +54,7 @@ std::optional<Picture> DecodeStream(SDL_RWops* stream) {
     SDL_RWclose(stream);
     if (!decoded || decoded->w > Texture::MAX_SIDE || decoded->h > Texture::MAX_SIDE) return std::nullopt;
 
-    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
-        decoded = Own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        if (!decoded) return std::nullopt;
-    }
-
-    const size_t width = decoded->w;
-    Picture picture{decoded->w, decoded->h, std::vector<Color32>(width * decoded->h)};
-    for (int y = 0; y < picture.height; ++y) {
-        std::memcpy(&picture.pixels[y * width], RowOf(*decoded, y), width * sizeof(Color32));
-    }
-    return picture;
+    return ToPicture(*decoded);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ namespace Engine {
 namespace {
 
 constexpr int MAX_CORNER_STEPS = 24;
-constexpr int SOFT_EDGE_BANDS = 6;
+constexpr int MAX_EDGE_BANDS = 6;
+constexpr float PIXELS_PER_BAND = 2.5f;
 
 /// Builds a rounded rectangle from the outside in, as rings that are each joined to the one before.
 class Rings {
@@ -123,7 +124,7 @@ void Shape::BuildMesh(Mesh& mesh) {
     const auto rim = [&](Vec2 point) { return Over(outline_, outlineCoverage, FillAt(point, area)) * color; };
 
     Rings rings(mesh, area, std::clamp(radius_, 0.0f, shorterSide / 2), edge / 2);
-    const int bands = softness_ > pixel ? SOFT_EDGE_BANDS : 1;
+    const int bands = std::min(CeilToInt(edge / pixel / PIXELS_PER_BAND), MAX_EDGE_BANDS);
     for (int band = 0; band <= bands; ++band) {
         const float depth = static_cast<float>(band) / static_cast<float>(bands);
         const Color fade{1, 1, 1, glm::smoothstep(0.0f, 1.0f, depth) * std::min(shorterSide / edge, 1.0f)};

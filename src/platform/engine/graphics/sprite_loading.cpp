@@ -62,6 +62,7 @@ Shared<Sprite> Sprite::Load(std::string_view path) {
 void Sprite::ReleaseUnused() {
     std::erase_if(Loaded(), [](const auto& entry) { return entry.second.use_count() == 1; });
     Atlas::Instance().ReleaseEmptyPages();
+    Texture::ReleaseIdle();
 }
 
 }  // namespace Engine

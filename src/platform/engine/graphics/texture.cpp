@@ -11,35 +11,60 @@
 namespace Engine {
 namespace {
 
-struct NamedTextures {
+/// Smaller pictures are not worth decoding twice.
+constexpr size_t MIN_RELEASED_PIXELS = 256 * 256;
+
+struct LivingTextures {
     std::mutex mutex;
     std::unordered_set<Texture*> all;
 };
 
 /// Never destroyed, since textures held by other statics leave it at exit.
-NamedTextures& Named() {
-    static auto& named = *new NamedTextures;
-    return named;
+LivingTextures& Living() {
+    static auto& living = *new LivingTextures;
+    return living;
+}
+
+void ForEachLiving(const auto& action) {
+    const std::scoped_lock lock(Living().mutex);
+    for (Texture* texture : Living().all) action(*texture);
+}
+
+/// Its pixels are made when they are first needed.
+Picture Transparent(int width, int height) {
+    if (width < 1 || height < 1 || width > Texture::MAX_SIDE || height > Texture::MAX_SIDE) {
+        throw ArgumentError("No texture can be " + std::to_string(width) + " x " + std::to_string(height));
+    }
+    return {width, height, {}};
 }
 
 }  // namespace
 
-Texture::Texture(int width, int height) {
-    Reset(width, height);
-}
+Texture::Texture(int width, int height) : Texture(Transparent(width, height)) {}
 
-Texture::Texture(Picture picture) {
+Texture::Texture(Picture picture, std::vector<std::uint8_t> encoded) {
     Take(std::move(picture));
+    encoded_ = std::move(encoded);
+
+    const std::scoped_lock lock(Living().mutex);
+    Living().all.insert(this);
 }
 
 Texture::~Texture() {
-    if (!name_.empty()) SetName({});
+    const std::scoped_lock lock(Living().mutex);
+    Living().all.erase(this);
+}
+
+Shared<Texture> Texture::MakeSheet(int width, int height) {
+    const Shared<Texture> texture = MakeShared<Texture>(width, height);
+    texture->sheet_ = true;
+    return texture;
 }
 
 Shared<Texture> Texture::Decode(std::span<const std::uint8_t> bytes) {
     auto picture = DecodePicture(bytes);
     if (!picture) return nullptr;
-    return MakeShared<Texture>(std::move(*picture));
+    return MakeShared<Texture>(std::move(*picture), std::vector(bytes.begin(), bytes.end()));
 }
 
 Shared<Texture> Texture::ReadFile(const std::filesystem::path& file) {
@@ -49,39 +74,40 @@ Shared<Texture> Texture::ReadFile(const std::filesystem::path& file) {
 }
 
 void Texture::UnloadNamed(std::string_view name) {
-    const std::scoped_lock lock(Named().mutex);
-    for (Texture* texture : Named().all) {
-        if (texture->name_ == name) texture->Unload();
-    }
+    ForEachLiving([name](Texture& texture) {
+        if (!name.empty() && texture.name_ == name) texture.Unload();
+    });
+}
+
+void Texture::ReleaseIdle() {
+    ForEachLiving([](Texture& texture) {
+        if (!texture.CanDecodeAgain() || texture.Whole().Count() < MIN_RELEASED_PIXELS) return;
+
+        texture.DropPixels();
+        if (texture.gpu_ && !texture.gpu_->WasInLastFrame()) texture.LeaveDriver();
+    });
 }
 
 void Texture::SetName(std::string name) {
-    const std::scoped_lock lock(Named().mutex);
+    const std::scoped_lock lock(Living().mutex);
     name_ = std::move(name);
-    if (name_.empty()) {
-        Named().all.erase(this);
-    } else {
-        Named().all.insert(this);
-    }
 }
 
 std::span<const Color32> Texture::Pixels() const {
-    if (pixels_.empty()) {
-        auto picture = ReadPicture(backingFile_);
-        if (picture && picture->width == width_ && picture->height == height_) pixels_ = std::move(picture->pixels);
-        pixels_.resize(static_cast<size_t>(width_) * height_);
-    }
+    if (pixels_.empty()) pixels_ = Recover();
     return pixels_;
 }
 
 std::vector<Color32> Texture::ReadPixels(PixelRect block) const {
     Require(block);
+    if (!sheet_ && pixels_.empty() && block == Whole()) return Recover();
 
-    std::vector<Color32> result;
-    result.reserve(static_cast<size_t>(block.width) * block.height);
-    for (int y = block.y; y < block.y + block.height; ++y) {
-        const auto row = Pixels().subspan(y * width_ + block.x, block.width);
-        result.insert(result.end(), row.begin(), row.end());
+    std::vector<Color32> result(block.Count());
+    if (sheet_) {
+        if (gpu_) gpu_->Download(block, result);
+        patches_.LayOver(block, result);
+    } else {
+        CopyOverlap(Whole(), Pixels(), block, result);
     }
     return result;
 }
@@ -92,22 +118,29 @@ Color32 Texture::PixelAt(int x, int y) const {
 }
 
 void Texture::WritePixels(std::span<const Color32> pixels) {
-    WritePixels({0, 0, width_, height_}, pixels);
+    WritePixels(Whole(), pixels);
 }
 
 void Texture::WritePixels(PixelRect block, std::span<const Color32> pixels) {
-    Require(block);
-    if (std::ssize(pixels) != block.width * block.height) {
-        throw ArgumentError("The number of pixels does not match the block");
-    }
+    if (sheet_) return MovePixels(block, {pixels.begin(), pixels.end()});
 
+    Require(block, pixels.size());
     Pixels();
     backingFile_.clear();
-    for (int row = 0; row < block.height; ++row) {
-        std::copy_n(pixels.data() + row * block.width, block.width,
-                    pixels_.data() + (block.y + row) * width_ + block.x);
-    }
+    encoded_ = std::vector<std::uint8_t>();
+    CopyOverlap(block, pixels, Whole(), pixels_);
     MarkChanged(block);
+}
+
+void Texture::MovePixels(PixelRect block, std::vector<Color32> pixels) {
+    if (!sheet_) return WritePixels(block, pixels);
+
+    Require(block, pixels.size());
+    DropPixels();
+    patches_.Add(block, std::move(pixels));
+
+    // A sheet that is never drawn would gather patches without end.
+    if (patches_.PixelCount() > 2 * Whole().Count()) patches_.Add(Whole(), ReadPixels(Whole()));
 }
 
 Color Texture::Sample(float u, float v) const {
@@ -122,10 +155,7 @@ Color Texture::Sample(float u, float v) const {
 }
 
 void Texture::Reset(int width, int height) {
-    if (width < 1 || height < 1 || width > MAX_SIDE || height > MAX_SIDE) {
-        throw ArgumentError("No texture can be " + std::to_string(width) + " x " + std::to_string(height));
-    }
-    Take({width, height, std::vector<Color32>(static_cast<size_t>(width) * height)});
+    Take(Transparent(width, height));
 }
 
 bool Texture::Assign(std::span<const std::uint8_t> bytes) {
@@ -139,7 +169,7 @@ void Texture::WritePng(const std::filesystem::path& file) const {
 }
 
 void Texture::SetRepeats(bool repeats) {
-    if (std::exchange(repeats_, repeats) != repeats) gpu_.reset();
+    if (std::exchange(repeats_, repeats) != repeats) LeaveDriver();
 }
 
 void Texture::Take(Picture picture) {
@@ -147,8 +177,18 @@ void Texture::Take(Picture picture) {
     height_ = picture.height;
     pixels_ = std::move(picture.pixels);
     backingFile_.clear();
+    encoded_ = std::vector<std::uint8_t>();
+    sheet_ = sheet_ && pixels_.empty();
+    patches_ = {};
     gpu_.reset();
-    written_ = {0, 0, width_, height_};
+}
+
+std::vector<Color32> Texture::Recover() const {
+    if (sheet_) return ReadPixels(Whole());
+
+    auto picture = backingFile_.empty() ? DecodePicture(encoded_) : ReadPicture(backingFile_);
+    const bool fits = picture && picture->width == width_ && picture->height == height_;
+    return fits ? std::move(picture->pixels) : std::vector<Color32>(Whole().Count());
 }
 
 void Texture::Require(PixelRect block) const {
@@ -158,18 +198,27 @@ void Texture::Require(PixelRect block) const {
     }
 }
 
+void Texture::Require(PixelRect block, size_t pixelCount) const {
+    Require(block);
+    if (pixelCount != block.Count()) throw ArgumentError("The number of pixels does not match the block");
+}
+
 void Texture::MarkChanged(PixelRect block) {
-    const auto cover = [block](PixelRect& area) {
-        if (area.width == 0 || area.height == 0) area = block;
-        const int right = std::max(area.x + area.width, block.x + block.width);
-        const int top = std::max(area.y + area.height, block.y + block.height);
-        area.x = std::min(area.x, block.x);
-        area.y = std::min(area.y, block.y);
-        area.width = right - area.x;
-        area.height = top - area.y;
-    };
-    cover(changed_);
-    cover(written_);
+    if (changed_.Count() == 0) changed_ = block;
+
+    const int left = std::min(changed_.x, block.x), bottom = std::min(changed_.y, block.y);
+    const int right = std::max(changed_.x + changed_.width, block.x + block.width);
+    const int top = std::max(changed_.y + changed_.height, block.y + block.height);
+    changed_ = {left, bottom, right - left, top - bottom};
+}
+
+void Texture::LeaveDriver() {
+    if (gpu_ && sheet_) patches_.Add(Whole(), ReadPixels(Whole()));
+    gpu_.reset();
+}
+
+void Texture::LeaveDriverAll() {
+    ForEachLiving([](Texture& texture) { texture.LeaveDriver(); });
 }
 
 }  // namespace Engine

@@ -50,28 +50,6 @@ Plan PlanFor(const BlurSettings& settings, float deviation) {
 
 }  // namespace
 
-BlurPass::Target::~Target() {
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteTextures(1, &texture);
-}
-
-void BlurPass::Target::Resize(int newWidth, int newHeight) {
-    if (width == newWidth && height == newHeight) return;
-    width = newWidth;
-    height = newHeight;
-
-    if (!texture) glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-
-    if (!framebuffer) glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-}
-
 BlurPass::BlurPass() : program_(COVERING_TRIANGLE, GAUSSIAN) {}
 
 void BlurPass::Run(PixelRect viewport, const BlurSettings& settings) {
@@ -81,7 +59,7 @@ void BlurPass::Run(PixelRect viewport, const BlurSettings& settings) {
     const float deviation = settings.radius * UNITS_PER_RADIUS * PixelGrid::Density();
     const Plan plan = PlanFor(settings, deviation);
     const int halvings = std::clamp(plan.halvings, 1, MAX_HALVINGS);
-    const Target& small = Shrink(viewport, halvings);
+    const RenderTarget& small = Shrink(viewport, halvings);
     spare_.Resize(small.width, small.height);
 
     // Deviations add as squares.
@@ -98,9 +76,9 @@ void BlurPass::Run(PixelRect viewport, const BlurSettings& settings) {
     glBindTexture(GL_TEXTURE_2D, small.texture);
 }
 
-BlurPass::Target& BlurPass::Shrink(PixelRect viewport, int halvings) {
+RenderTarget& BlurPass::Shrink(PixelRect viewport, int halvings) {
     PixelRect from = viewport;
-    for (Target& half : std::span(halves_).first(halvings)) {
+    for (RenderTarget& half : std::span(halves_).first(halvings)) {
         half.Resize(std::max(from.width / 2, 1), std::max(from.height / 2, 1));
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, half.framebuffer);
         glBlitFramebuffer(from.x, from.y, from.x + from.width, from.y + from.height, 0, 0, half.width, half.height,
@@ -111,7 +89,7 @@ BlurPass::Target& BlurPass::Shrink(PixelRect viewport, int halvings) {
     return halves_[halvings - 1];
 }
 
-void BlurPass::Smear(const Target& from, const Target& to, Vec2 texels) const {
+void BlurPass::Smear(const RenderTarget& from, const RenderTarget& to, Vec2 texels) const {
     const Vec2 stride = texels / Vec2(from.width, from.height);
     glBindFramebuffer(GL_FRAMEBUFFER, to.framebuffer);
     glBindTexture(GL_TEXTURE_2D, from.texture);

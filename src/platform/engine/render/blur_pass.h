@@ -5,6 +5,7 @@
 #include "platform/engine/graphics/backdrop_blur.h"
 #include "platform/engine/graphics/texture.h"
 #include "platform/engine/render/gl_program.h"
+#include "platform/engine/render/render_target.h"
 
 namespace Engine {
 
@@ -20,25 +21,13 @@ public:
 private:
     static constexpr int MAX_HALVINGS = 6;
 
-    /// A texture to draw into.
-    struct Target {
-        unsigned framebuffer = 0, texture = 0;
-        int width = 0, height = 0;
-
-        Target() = default;
-        Target(const Target&) = delete;
-        ~Target();
-
-        void Resize(int newWidth, int newHeight);
-    };
-
     /// Gives the smallest copy.
-    Target& Shrink(PixelRect viewport, int halvings);
-    void Smear(const Target& from, const Target& to, Vec2 texels) const;
+    RenderTarget& Shrink(PixelRect viewport, int halvings);
+    void Smear(const RenderTarget& from, const RenderTarget& to, Vec2 texels) const;
 
     GlProgram program_;
-    std::array<Target, MAX_HALVINGS> halves_;
-    Target spare_;
+    std::array<RenderTarget, MAX_HALVINGS> halves_;
+    RenderTarget spare_;
 };
 
 }  // namespace Engine

@@ -4,6 +4,8 @@
 #include "platform/engine/graphics/camera.h"
 #include "platform/engine/graphics/geometry.h"
 #include "platform/engine/graphics/pixel_grid.h"
+#include "platform/engine/graphics/scenery.h"
+#include "platform/engine/scene/node.h"
 #include "platform/engine/scene/transform.h"
 #include "platform/runtime/log.h"
 
@@ -16,9 +18,16 @@ constexpr size_t BUSY_FRAME_BATCHES = 256;
 /// A mesh may reach beyond its rectangle, so it is built to learn its bounds, unless its node is parked this far away.
 constexpr float PARKED_DISTANCE = 100'000;
 
+/// From this size on, in square units, sparing plain colours the texture is worth a draw call.
+constexpr float MIN_FLAT_AREA = 2048;
+
 bool IsParked(const Placement& placement, Rect area) {
     const Rect reach{-PARKED_DISTANCE, -PARKED_DISTANCE, 2 * PARKED_DISTANCE, 2 * PARKED_DISTANCE};
     return !placement.Around(area).Overlaps(reach);
+}
+
+bool IsScenery(const Graphic& graphic) {
+    return graphic.GetNode().Get<Scenery>() && !graphic.AsBackdrop();
 }
 
 bool IsUpright(const Placement& placement) {
@@ -45,6 +54,13 @@ Rect Extent(const Batch::SoftClip& clip) {
     return Rect::FromCorners(centre - reach, centre + reach);
 }
 
+/// Every atlas page has a white patch, so small things in plain colours can be drawn along with any of them.
+bool CanShareTexture(const Batch& batch, const Texture* texture, bool flat) {
+    if (texture == batch.texture) return true;
+    if (flat || batch.flat || (texture && batch.texture)) return false;
+    return (texture ? texture : batch.texture)->IsAtlasPage();
+}
+
 }  // namespace
 
 /// How one graphic's vertices reach the frame.
@@ -65,7 +81,15 @@ const Frame& FrameBuilder::Build() {
     frame_.vertices.clear();
     frame_.indices.clear();
     frame_.batches.clear();
-    for (const PlacedGraphic& placed : order_.Collect()) Log::Guard([&] { Add(placed); });
+    frame_.scenery = {};
+
+    for (const PlacedGraphic& placed : order_.Collect()) {
+        const bool onlyScenery = frame_.batches.size() == frame_.scenery.batches;
+        Log::Guard([&] { Add(placed); });
+        if (onlyScenery && IsScenery(*placed.graphic)) {
+            frame_.scenery = {frame_.vertices.size(), frame_.indices.size(), frame_.batches.size()};
+        }
+    }
     return frame_;
 }
 
@@ -85,7 +109,12 @@ void FrameBuilder::Add(const PlacedGraphic& placed) {
     }
 
     const Mesh& mesh = graphic.CurrentMesh();
-    if (mesh.IsEmpty() || !HasArea(paint.state.clip.Intersection(paint.placement.Around(mesh.Bounds())))) return;
+    if (mesh.IsEmpty()) return;
+
+    const Rect shown = paint.state.clip.Intersection(paint.placement.Around(mesh.Bounds()));
+    if (!HasArea(shown)) return;
+
+    paint.state.flat = !graphic.MainTexture() && mesh.Sections().empty() && shown.width * shown.height >= MIN_FLAT_AREA;
     if (graphic.SnapsToPixels() && IsUpright(paint.placement)) {
         paint.placement.origin = PixelGrid::Snap(paint.placement.origin);
     }
@@ -128,16 +157,12 @@ void FrameBuilder::AddSection(const Mesh& mesh, Mesh::Section section, Mesh::Sec
 }
 
 Batch& FrameBuilder::BatchFor(Texture* texture, const Batch& state) {
-    if (!frame_.batches.empty() && !state.blur) {
+    if (frame_.batches.size() > frame_.scenery.batches && !state.blur) {
         Batch& last = frame_.batches.back();
         const bool sameState = !last.blur && last.clip == state.clip && last.softClip == state.softClip;
-
-        // A batch without a texture yet is drawn from whichever page joins it, since all have the white patch.
-        const auto hasWhite = [](const Texture* candidate) { return !candidate || candidate->IsAtlasPage(); };
-        const bool sameTexture =
-            texture == last.texture || (!texture && hasWhite(last.texture)) || (!last.texture && hasWhite(texture));
-        if (sameState && sameTexture) {
+        if (sameState && CanShareTexture(last, texture, state.flat)) {
             if (texture) last.texture = texture;
+            last.flat = last.flat || state.flat;
             return last;
         }
     }

@@ -14,6 +14,8 @@ struct FrameVertex {
     Vec2 uv;
     float w = 1;    ///< The depth that makes the uv interpolate in perspective.
     Color32 color;  ///< Premultiplied; additive light has no alpha.
+
+    bool operator==(const FrameVertex&) const = default;
 };
 
 /// A run of triangles that one draw call covers.
@@ -25,7 +27,8 @@ struct Batch {
         bool operator==(const SoftClip&) const = default;
     };
 
-    Texture* texture = nullptr;  ///< Null for any atlas page: only its white patch is used.
+    Texture* texture = nullptr;  ///< Null for plain colours.
+    bool flat = false;           ///< It stays without a texture, since it covers much of the screen.
     Rect clip;
     std::optional<SoftClip> softClip;
     std::optional<BlurSettings> blur;  ///< Set when the batch shows the blurred frame in place of a texture.
@@ -37,6 +40,11 @@ struct Frame {
     std::vector<FrameVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+
+    /// How many of each, from the first on, belong to graphics that are marked as Scenery.
+    struct {
+        size_t vertices = 0, indices = 0, batches = 0;
+    } scenery;
 };
 
 /// Turns the scene into batches, rebuilding the meshes that need it. It needs no graphics context, and allocates only

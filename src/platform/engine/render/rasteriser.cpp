@@ -28,6 +28,13 @@ void main() {
     gl_Position = vec4(position * worldToClip.xy + worldToClip.zw, 0.0, 1.0) * uvw.z;
 })";
 
+constexpr std::string_view FLAT = R"(
+in vec4 tint;
+out vec4 result;
+void main() {
+    result = tint;
+})";
+
 // Every pixel of every frame runs this, often on the processor: keep it trivial. The bias keeps a picture with
 // mipmaps on the sharper level until it is halved.
 constexpr std::string_view PLAIN = R"(
@@ -70,7 +77,8 @@ void Scissor(Rect clip, PixelRect viewport) {
 }  // namespace
 
 Rasteriser::Rasteriser()
-    : plain_(VERTEX, PLAIN),
+    : flat_(VERTEX, FLAT),
+      plain_(VERTEX, PLAIN),
       softMasked_(VERTEX, SOFT_MASKED),
       softRange_(softMasked_.Uniform("clipRange")),
       softSharpness_(softMasked_.Uniform("clipSharpness")) {
@@ -94,13 +102,29 @@ Rasteriser::~Rasteriser() {
 }
 
 void Rasteriser::Draw(const Frame& frame, PixelRect viewport) {
+    GpuTexture::BeginFrame();
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
+    if (frame.scenery.batches == 0) scenery_.reset();
     if (frame.batches.empty()) return;
 
     Upload(frame);
+    if (frame.scenery.batches > 0) DrawScenery(frame, viewport);
     BeginBatches(viewport);
-    for (const Batch& batch : frame.batches) Draw(batch, viewport);
+    for (const Batch& batch : std::span(frame.batches).subspan(frame.scenery.batches)) Draw(batch, viewport);
+}
+
+void Rasteriser::DrawScenery(const Frame& frame, PixelRect viewport) {
+    if (!scenery_) scenery_.emplace();
+
+    const auto batches = std::span(frame.batches).first(frame.scenery.batches);
+    bool repainted = false;
+    for (const Batch& batch : batches) repainted |= batch.texture && GpuTexture::Bind(*batch.texture);
+    if (!repainted && scenery_->Shows(frame, viewport)) return scenery_->CopyToWindow();
+
+    BeginBatches(viewport);
+    for (const Batch& batch : batches) Draw(batch, viewport);
+    scenery_->Keep(frame, viewport);
 }
 
 void Rasteriser::Upload(const Frame& frame) const {
@@ -116,7 +140,7 @@ void Rasteriser::BeginBatches(PixelRect viewport) const {
     // Measured from the corner in whole pixels, so that snapped glyphs meet the pixel grid exactly.
     const Vec2 scale = 2 * PixelGrid::Density() / Vec2(viewport.width, viewport.height);
     const Vec2 offset = -Camera::View().Min() * scale - 1.0f;
-    for (const GlProgram* program : {&plain_, &softMasked_}) {
+    for (const GlProgram* program : {&flat_, &plain_, &softMasked_}) {
         program->Use();
         glUniform4f(program->Uniform("worldToClip"), scale.x, scale.y, offset.x, offset.y);
     }
@@ -126,7 +150,7 @@ void Rasteriser::Draw(const Batch& batch, PixelRect viewport) {
     if (batch.blur) {
         blur_.Run(viewport, *batch.blur);
         BeginBatches(viewport);
-    } else {
+    } else if (batch.texture || batch.softClip) {
         GpuTexture::Bind(batch.texture ? *batch.texture : Atlas::Instance().FirstPage());
     }
 
@@ -135,7 +159,7 @@ void Rasteriser::Draw(const Batch& batch, PixelRect viewport) {
         glUniform4f(softRange_, soft->range.x, soft->range.y, soft->range.z, soft->range.w);
         glUniform2f(softSharpness_, soft->sharpness.x, soft->sharpness.y);
     } else {
-        plain_.Use();
+        (batch.texture || batch.blur ? plain_ : flat_).Use();
     }
 
     Scissor(batch.clip, viewport);

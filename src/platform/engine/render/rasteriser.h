@@ -2,6 +2,7 @@
 
 #include "platform/engine/render/blur_pass.h"
 #include "platform/engine/render/frame_builder.h"
+#include "platform/engine/render/scenery_cache.h"
 
 namespace Engine {
 
@@ -16,12 +17,14 @@ public:
 
 private:
     void Upload(const Frame& frame) const;
+    void DrawScenery(const Frame& frame, PixelRect viewport);
     void BeginBatches(PixelRect viewport) const;
     void Draw(const Batch& batch, PixelRect viewport);
 
-    GlProgram plain_, softMasked_;
+    GlProgram flat_, plain_, softMasked_;
     int softRange_, softSharpness_;
     BlurPass blur_;
+    std::optional<SceneryCache> scenery_;  ///< Only while frames have scenery.
     unsigned vertexBuffer_ = 0, indexBuffer_ = 0;
 };
 

@@ -125,6 +125,11 @@ int Window::DrawAndWait() {
     return calls;
 }
 
+void Window::DrawAndWait(const Frame& frame) {
+    state_->rasteriser.Draw(frame, state_->CurrentLetterbox().viewport);
+    glFinish();
+}
+
 bool Window::HasVsync() const {
     return state_->vsync;
 }

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+struct Frame;
+
 /// Where the screen lies in a window: centred, and as large as fits.
 struct Letterbox {
     Letterbox(int width, int height);
@@ -38,6 +40,8 @@ public:
     Shared<Texture> Screenshot();
     /// Builds and draws the frame without showing it, and waits until it is done. Gives the number of draw calls.
     int DrawAndWait();
+    /// The same for a frame that was built elsewhere.
+    void DrawAndWait(const Frame& frame);
 
     /// Whether Present() waits for the display; otherwise the caller paces the frames.
     bool HasVsync() const;

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <map>
 
+#include "platform/runtime/heap.h"
+
 namespace Engine::Resources {
 namespace {
 
@@ -56,6 +58,7 @@ void ForgetPrefabs() {
 
 void ReleaseUnused() {
     OnReleaseUnused()();
+    ReturnFreePages();
 }
 
 Listeners<>& OnReleaseUnused() {
