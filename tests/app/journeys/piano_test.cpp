@@ -7,6 +7,7 @@
 #include "support/app/journey.h"
 #include "support/app/play_steps.h"
 #include "support/app/result_steps.h"
+#include "support/app/shop_steps.h"
 #include "support/app/tour_steps.h"
 
 using namespace Program;
@@ -91,7 +92,9 @@ TEST_F(Pianos, AnUpgradeWithoutTheGoldIsRefusedAndOfferedAgain) {
     game.Shoot("journey_piano_no_gold");
     EXPECT_FALSE(game.IsShown("PianoInventoryPopup"));
 
-    game.Back();
+    game.Tap("BtnOk");
+    WaitForShop(game);
+    CloseShop(game);
     game.WaitUntil([&] { return game.CanTap("Buttons/Upgrade"); });
     EXPECT_EQ(server.Gold(), 499);
 
