@@ -1,5 +1,6 @@
 """The sheets and pictures that the content tool plans, from the real sources and from spoilt copies."""
 
+import csv
 import json
 import re
 import shutil
@@ -116,6 +117,17 @@ class SheetsTest(unittest.TestCase):
                 with self.assertRaisesRegex(ContentError, f"{source}:{line}: error: .*{complaint}"):
                     self.outputs()
             shutil.copy(ASSETS / source, self.assets / source)
+
+    def test_an_offers_picture_shows_what_its_row_sells(self):
+        families = json.loads((ASSETS / "artwork/families.json").read_text())
+        painted = {variant.get("key"): variant for family in families for variant in family["variants"]}
+
+        for goods in ("diamonds", "gold", "tickets"):
+            lines = (ASSETS / f"sheets/store_{goods}.csv").read_text().splitlines()
+            for row in csv.DictReader((line for line in lines if not line.startswith("#")), skipinitialspace=True):
+                offer, bonus = painted[Path(row["picture"]).stem], int(row["bonus"])
+                self.assertEqual(offer["amount"], f"{int(row['quantity']):,}")
+                self.assertEqual(offer["bonus"], f"+ {bonus:,} bonus" if bonus else "")
 
     def test_a_picture_and_its_border_are_doubled(self):
         svg = '<svg xmlns="http://www.w3.org/2000/svg" width="20" height="12" data-border="1 2 3 4"/>'

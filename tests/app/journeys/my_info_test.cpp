@@ -6,6 +6,7 @@
 #include "flow/lobby/lobby.h"
 #include "support/app/journey.h"
 #include "support/app/play_steps.h"
+#include "support/app/shop_steps.h"
 #include "support/app/tour_steps.h"
 
 using namespace Program;
@@ -78,6 +79,8 @@ TEST_F(MyInfo, ANewNicknameMustBeFreeAndIsPaidInDiamonds) {
     game.WaitUntil([&] { return !game.IsShown("NameChangePopup"); });
     game.Shoot("journey_my_info_too_poor");
     game.Back();
+    WaitForShop(game);
+    CloseShop(game);
     game.Tap("MyInfoPopup/BtnX");
     game.Run(2s);
     EXPECT_EQ(game.TextOf("TopBar/Nickname"), "ClaraSch");
