@@ -1,9 +1,8 @@
 #include "account/economy/reward_tags.h"
 
-#include <charconv>
-
 #include "content/settings/locale.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/number_text.h"
 
 namespace Program::Model::Service::Content::RewardTag {
 
@@ -17,17 +16,12 @@ std::string_view ArgumentOf(std::string_view tag) {
     return colon == std::string_view::npos ? std::string_view() : tag.substr(colon + 1);
 }
 
-std::optional<int64_t> ReadCode(std::string_view text) {
-    int64_t code = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), code);
-    return error == std::errc() && end == text.end() ? std::optional(code) : std::nullopt;
-}
-
 std::optional<UnlockedPattern> ReadPair(std::string_view pair) {
     for (const PatternType type : {PatternType::Easy, PatternType::Normal, PatternType::Hard, PatternType::Master}) {
         const std::string name = Engine::Format("{0}=", type);
         if (!pair.starts_with(name)) continue;
-        if (const auto code = ReadCode(pair.substr(name.size()))) return UnlockedPattern{type, *code};
+        if (const auto code = Engine::TryParseNumber<int64_t>(pair.substr(name.size())))
+            return UnlockedPattern{type, *code};
     }
     return std::nullopt;
 }
@@ -43,7 +37,7 @@ std::string Make(std::string_view beginning, int64_t code) {
 }
 
 std::optional<int64_t> CodeIn(std::string_view tag) {
-    return ReadCode(ArgumentOf(tag));
+    return Engine::TryParseNumber<int64_t>(ArgumentOf(tag));
 }
 
 std::string Make(std::string_view beginning, std::span<const UnlockedPattern> patterns) {

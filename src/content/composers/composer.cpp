@@ -5,6 +5,7 @@
 #include "content/preloaded_image.h"
 #include "content/settings/locale.h"
 #include "core/storage/app_storage.h"
+#include "foundation/containers/array_extension.h"
 #include "foundation/models/model.h"
 #include "foundation/models/sequential_model.h"
 #include "foundation/system/ignore_errors.h"
@@ -21,16 +22,12 @@ using Core::AppStorage;
 using Domain::Asset::ComposerData;
 using Engine::Format;
 using Engine::Shared;
+using Ext::Collection::ArrayExtension;
 
 namespace {
 
 using Rows = MVC::Model<int64_t, ComposerData>;
 using OrderedRows = MVC::SequentialModel<ComposerData>;
-
-template <class T>
-Shared<T> At(const std::vector<Shared<T>>& list, int index) {
-    return index >= 0 && index < std::ssize(list) ? list[index] : nullptr;
-}
 
 int PositionOf(const Music::List& musics, int64_t code) {
     const auto found = std::ranges::find_if(musics, [code](const auto& music) { return music->Code() == code; });
@@ -109,7 +106,7 @@ std::vector<Shared<Composer>> Composer::Composers() {
 }
 
 Shared<Composer> Composer::GetComposerAtIndex(int index) {
-    return At(Singleton().list, index);
+    return ArrayExtension::GetAtSafe(Singleton().list, index);
 }
 
 Composer::Composer(Shared<ComposerData> row)
@@ -158,7 +155,7 @@ uint32_t Composer::DeathYear() const {
 }
 
 Shared<Music> Composer::Item(int index) const {
-    return At(musics_, index);
+    return ArrayExtension::GetAtSafe(musics_, index);
 }
 
 int Composer::FindMusicIndex(int64_t musicCode) const {
@@ -166,7 +163,7 @@ int Composer::FindMusicIndex(int64_t musicCode) const {
 }
 
 Shared<Music> Composer::GetCollectableMusic(int index) const {
-    return At(collectableMusics_, index);
+    return ArrayExtension::GetAtSafe(collectableMusics_, index);
 }
 
 int Composer::FindCollectableMusicIndex(int64_t musicCode) const {

@@ -12,6 +12,7 @@
 #include "core/observer/observer.h"
 #include "platform/engine/storage/preferences.h"
 #include "support/models/player_test.h"
+#include "support/models/sheets.h"
 
 using namespace Program::Model::Service::Content;
 using Program::Model::Domain::Type::PianoGradeType;
@@ -44,6 +45,16 @@ protected:
 
     const Engine::Shared<std::vector<int64_t>> ignored = Engine::MakeShared<std::vector<int64_t>>();
 };
+
+TEST_F(Pianos, AreSortedByTheSheetAndNumberedByPosition) {
+    OpenContent();
+    Testing::Sheet<Program::Model::Domain::Asset::PianoData>::Get(EBONY)->index = 900;
+    Testing::Reopen<Piano>();
+
+    const int last = Piano::Count() - 1;
+    EXPECT_EQ(Piano::GetPiano(EBONY)->Index(), last);
+    EXPECT_EQ(Piano::GetPianoAtIndex(last)->Code(), EBONY);
+}
 
 TEST_F(Pianos, EquippingMovesTheMarkAndIsKeptByTheServer) {
     using enum PianoItem::EquipResult;
