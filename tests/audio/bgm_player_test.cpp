@@ -70,4 +70,24 @@ TEST_F(Bgm, PausesAndResumesThroughFades) {
     EXPECT_EQ(VolumeOf(entry), 1);
 }
 
+TEST_F(Bgm, AReplacedMusicStaysGoneThroughAPauseAndAResume) {
+    Single("a");
+    Run(0.2);
+    const auto b = Single("b");
+    BgmPlayer::PauseAll(0.2F);
+    Run(0.4);
+    BgmPlayer::ResumeAll(0.2F);
+    Run(0.8);
+    EXPECT_FALSE(BgmPlayer::IsPlaying(0, "a"));
+    EXPECT_TRUE(b->IsPlaying());
+}
+
+TEST_F(Bgm, APauseTakesEffectWhenItsFadeMeetsTheEndOfALoop) {
+    const auto entry = BgmPlayer::Play(0, "a", true, true, true, 1, 1, 2, 0, 0, 0);
+    Run(0.8);
+    BgmPlayer::PauseAll(0.5F);
+    Run(0.6);
+    EXPECT_TRUE(entry->IsPaused());
+}
+
 }  // namespace

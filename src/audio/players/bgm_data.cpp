@@ -48,7 +48,7 @@ bool Data::IsFadeActionDone() const {
 
     const float elapsed = now - fade_.start;
     const bool loopedBack = elapsed < 0;
-    return fade_.length <= elapsed || (loopedBack && fade_.action == FadeAction::Stop);
+    return fade_.length <= elapsed || loopedBack;
 }
 
 bool Data::Start(Settings settings) {
@@ -83,11 +83,12 @@ bool Data::Update() {
 }
 
 bool Data::Pause(float fadeTime) {
+    if (fadeTime > 0 && IsFadingToStop()) return false;
     return !StartFade(FadeAction::Pause, fadeTime) && IsValid() && VrinAudio::Pause(PlayId());
 }
 
 bool Data::Resume(float fadeTime) {
-    if (!StartFade(FadeAction::None, fadeTime)) return IsValid() && VrinAudio::Resume(PlayId());
+    if (IsFadingToStop() || !StartFade(FadeAction::None, fadeTime)) return IsValid() && VrinAudio::Resume(PlayId());
 
     VrinAudio::SetVolume(PlayId(), 0);
     VrinAudio::Resume(PlayId());

@@ -61,7 +61,8 @@ public:
     /// One frame; false when the entry is done and must be removed.
     bool Update();
 
-    /// Each answers false when it starts a fade instead of acting at once.
+    /// Each answers false when it starts a fade instead of acting at once. A fade towards a stop runs on through a
+    /// pause or a resume, so that a music that was replaced does not come back.
     bool Pause(float fadeTime);
     bool Resume(float fadeTime);
     bool Stop(float fadeTime);
@@ -78,6 +79,7 @@ private:
     };
 
     int32_t State() const { return IsValid() ? VrinAudio::GetState(PlayId()) : INVALID_ID; }
+    bool IsFadingToStop() const { return fade_.action == FadeAction::Stop; }
     float LocalTime(float time) const;
     float RegionVolumeAt(float localTime) const;
     float VolumeAt(float localTime) const;
