@@ -9,13 +9,18 @@
 #include "controllers/piano/piano_inventory_controller.h"
 #include "controllers/postbox/postbox_controller.h"
 #include "controllers/shop/shop_controller.h"
+#include "controllers/tour_pass/tour_pass_controller.h"
+#include "flow/calibration/sync_ingame.h"
 #include "flow/collection/collection_play.h"
+#include "flow/ingame/ingame.h"
 #include "flow/lobby/lobby.h"
+#include "flow/result/result.h"
 #include "flow/title/entry.h"
 #include "flow/title/title.h"
 #include "flow/tour/tour_play.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/utf8.h"
+#include "views/overlays/wait.h"
 
 namespace Program::Model::Service::Implement::InAppLinks {
 
@@ -51,6 +56,7 @@ void GoTo(Options options, Engine::Action onOpened) {
     MyInfoController::Close();
     ShopController::Close();
     PianoInventoryController::Close();
+    TourPassController::Close(/*force=*/true);
     Present::OpenNextPresent(PresentType::Of<Next>(), Present::LoadRule::FlushGarbage, options, std::move(onOpened));
 }
 
@@ -88,6 +94,15 @@ bool HasPlayer() {
     const PresentType present = Present::CurrentPresentType();
     return Account::IsOpened() && Account::IsLoggedIn() && !present.Is<Presents::Entry>() &&
            !present.Is<Presents::Title>();
+}
+
+bool IsBusy() {
+    const PresentType present = Present::CurrentPresentType();
+    if (present.Is<Presents::Ingame>() || present.Is<Presents::SyncIngame>() || present.Is<Presents::Result>())
+        return true;
+
+    const auto wait = View::Wait::Instance();
+    return Present::IsChanging() || (wait && wait->lockObject->IsEnabled());
 }
 
 bool OpenShop(const Query& query, const Done& done) {

@@ -11,6 +11,9 @@ using Done = UriHandler::DoneCallback;
 
 /// Whether a player has signed in and got past the title screen. The functions below need one.
 bool HasPlayer();
+/// Whether the game is in the middle of what a link must not cut short: a play until its rewards are credited, a change
+/// of screen, or anything else that locks the screen and alone would unlock it.
+bool IsBusy();
 
 bool OpenShop(const Query& query, const Done& done);
 

@@ -50,6 +50,7 @@ bool ExecuteVelmarto(const Uri& uri, const Done& done) {
         std::ranges::find_if(ROUTES, [&](const Route& r) { return r.host == uri.host && r.path == path; });
     if (route == std::end(ROUTES)) return refuse("method_not_found:" + path);
     if (uri.host == IN_APP && !InAppLinks::HasPlayer()) return refuse("not_logged_in");
+    if (uri.host == IN_APP && InAppLinks::IsBusy()) return refuse("busy");
 
     Query query;
     Ext::String::UriQuery::ParseQueryText(uri.query, query);

@@ -12,7 +12,8 @@ namespace Program::Model::Service::Implement {
 ///     velmarto://inapp/collection?music=CODE&composer=CODE
 ///     velmarto://apple/signin?...
 ///
-/// Every parameter but "pack" is optional. The "inapp" links need a player who is signed in.
+/// Every parameter but "pack" is optional. The "inapp" links need a player who is signed in, and are refused during
+/// a play, its result and a change of screen.
 class UriImpl : public Core::InternalSingleton<UriImpl> {
 public:
     class _Singleton;

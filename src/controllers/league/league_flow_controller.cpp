@@ -7,6 +7,7 @@
 #include "controllers/shop/shop_controller.h"
 #include "controllers/without_top_bar.h"
 #include "core/analytics/analyst.h"
+#include "core/app/app_sound.h"
 #include "core/errors/except_handler.h"
 #include "core/observer/observer.h"
 #include "flow/convert_helper.h"
@@ -30,8 +31,6 @@ using Signal = LeagueFlowController::Signal;
 
 namespace {
 
-constexpr int BUILT_IN_SOUNDS = 1;
-
 constexpr int64_t LOCALE_REWARD_TITLE = 6000004;
 constexpr int64_t LOCALE_REWARD_OK = 6000006;
 constexpr int64_t LOCALE_REWARD_QUANTITY = 6004003;
@@ -40,9 +39,10 @@ constexpr int64_t LOCALE_GIFT_FROM = 20005002;
 /// False while the pipeline works, which is when the indicator shows.
 bool processedLeague = true;
 
-void ShowIndicator() {
+/// A run that is cancelled never reaches its end, so the indicator watches the signal too.
+void ShowIndicator(const Signal& signal) {
     processedLeague = false;
-    View::LoadingIndicator::On([] { return processedLeague; });
+    View::LoadingIndicator::On([signal] { return processedLeague || CancellableSignal::IsCancelled(signal); });
 }
 
 void ShowComfortedRewardPopup(const std::string& sender, Action onClosed) {
@@ -57,7 +57,7 @@ void ShowComfortedRewardPopup(const std::string& sender, Action onClosed) {
     p->endTotalQuantity = 1;
     p->intervalDuration = 0.66f;
 
-    Vrin::Wrapper::SoundFx::Play(BUILT_IN_SOUNDS, "reward.a");
+    Vrin::Wrapper::SoundFx::Play(AppSound::BUILT_IN_SOUNDS, "reward.a");
     Popup::Open(
         "Content/RewardPopup", p, [onClosed](const Shared<Popup::Result>&) { onClosed(); }, {},
         CommonResources::GetPreloadedPrefab(CommonResources::PreloadedPrefab_RewardPopup));
@@ -85,8 +85,8 @@ void ReportTier(const LeagueHelper::SeasonOffData& season) {
 
 void OnEvent(const Signal& signal, const LeagueHelper::EventData& event, const LeagueHelper::OnNext& onNext) {
     processedLeague = true;
-    const Action next = [onNext] {
-        ShowIndicator();
+    const Action next = [signal, onNext] {
+        ShowIndicator(signal);
         onNext(LeagueHelper::NextStep::Continue);
     };
 
@@ -128,7 +128,7 @@ void LeagueFlowController::Start(Signal signal, Action endCallback) {
         }
     };
 
-    ShowIndicator();
+    ShowIndicator(signal);
     LeagueHelper::StartLeagueFlow(signal, listener, /*forceWriteCache=*/false, onEnd);
 }
 

@@ -1,10 +1,11 @@
 #include "controllers/league/season_off_flow.h"
 
-#include "account/profile/account.h"
 #include "audio/players/sound_fx.h"
 #include "content/settings/locale.h"
 #include "controllers/busy.h"
 #include "controllers/ranking/league_ranking_helper.h"
+#include "controllers/shop/membership_refresh.h"
+#include "core/app/app_sound.h"
 #include "core/errors/except_handler.h"
 #include "core/present/present.h"
 #include "screens/league_popups/league_ranking_popups.h"
@@ -14,6 +15,7 @@
 namespace Program::Presents::Helper {
 
 using namespace Model::Service::Content;
+using namespace Model::Service::Implement;
 using Engine::Action;
 using Engine::MakeShared;
 using Engine::Ref;
@@ -23,8 +25,6 @@ using View::Pop::Content::LeagueResultPopup;
 using View::Pop::Content::LeagueTierChangePopup;
 
 namespace {
-
-constexpr int BUILT_IN_SOUNDS = 1;
 
 constexpr int64_t LOCALE_RESULT_TITLE = 20007000;
 constexpr int64_t LOCALE_RESULT_MESSAGE = 20007001;
@@ -87,23 +87,16 @@ void ShowTierChange(const Shared<SeasonEnd>& season) {
     }
 
     const auto cheer = [promoted = season->myNextTierDirection > 0](const Ref<Popup>&) {
-        if (promoted) Vrin::Wrapper::SoundFx::Play(BUILT_IN_SOUNDS, "reward_win.a");
+        if (promoted) Vrin::Wrapper::SoundFx::Play(AppSound::BUILT_IN_SOUNDS, "reward_win.a");
     };
     season->tierPopup->Open(
         TierChangeParams(*season), [season](const Shared<Popup::Result>&) { season->done(); }, cheer);
 }
 
 /// The season's prize may have been a membership.
-void RefreshMembership(const Shared<SeasonEnd>& season) {
-    using Result = Account::GetSubscriptionResult;
-
-    Account::GetSubscription([season](Result result) {
-        if (result == Result::Ok || result == Result::AlreadyExpired) {
-            ShowTierChange(season);
-        } else {
-            Model::Service::Implement::ExceptHandler::NetworkExceptWithCritical(Engine::ToText(result));
-        }
-    });
+void OnResultClosed(const Shared<SeasonEnd>& season) {
+    RefreshMembership([season] { ShowTierChange(season); },
+                      [](const std::string& reason) { ExceptHandler::NetworkExceptWithCritical(reason); });
 }
 
 void ShowResult(const Shared<SeasonEnd>& season) {
@@ -113,7 +106,7 @@ void ShowResult(const Shared<SeasonEnd>& season) {
         return;
     }
     season->resultPopup->Open(ResultParams(season->leagueOld),
-                              [season](const Shared<Popup::Result>&) { RefreshMembership(season); });
+                              [season](const Shared<Popup::Result>&) { OnResultClosed(season); });
 }
 
 }  // namespace

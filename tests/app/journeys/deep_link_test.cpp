@@ -2,13 +2,21 @@
 
 #include <gmock/gmock.h>
 
+#include "account/profile/account.h"
+#include "content/tour/tour.h"
 #include "controllers/deep_links/uri_handler.h"
+#include "controllers/league/league_flow_controller.h"
+#include "controllers/tour_pass/tour_pass_helper.h"
 #include "flow/collection/collection_play.h"
 #include "flow/lobby/lobby.h"
 #include "flow/tour/tour_play.h"
 #include "platform/services/deep_links.h"
 #include "platform/services/link_socket.h"
 #include "support/app/journey.h"
+#include "support/app/play_steps.h"
+#include "support/app/result_steps.h"
+#include "support/app/tour_steps.h"
+#include "views/overlays/wait.h"
 
 using namespace Program;
 using namespace Testing;
@@ -64,6 +72,47 @@ TEST_F(DeepLink, WhatLeadsNowhereIsRefused) {
         {"velmarto://apple/signin?state=forged", "apple_signin"},
     };
     for (const auto& [link, status] : cases) EXPECT_EQ(Follow(link), std::string("refused ") + status) << link;
+}
+
+TEST_F(DeepLink, TheOfferOfAPackDoesNotCoverTheNextScreen) {
+    game.StartAsReturningPlayer();
+    Presents::Helper::TourPassHelper::PurchaseTourPackOrVip(Model::Service::Content::Tour::GetPackage(1), {}, {});
+    game.WaitForPopup("TourPackOverviewPopup");
+    game.WaitUntilSettled();
+
+    EXPECT_EQ(Follow("velmarto://inapp/collection"), "collection_play");
+    EXPECT_FALSE(game.IsShown("TourPackOverviewPopup"));
+    EXPECT_TRUE(Core::Present::IsShown());
+}
+
+TEST_F(DeepLink, OneThatArrivesWhileAScreenFadesOutLeavesNoLockBehind) {
+    game.StartAsReturningPlayer();
+    game.Tap("TaskBar/Collection");
+    game.WaitUntil([] { return View::Wait::Instance()->lockObject->IsEnabled(); }, 1s, "the lobby to fade out");
+
+    EXPECT_EQ(Follow("velmarto://inapp/tour?pack=0"), "refused busy");
+    game.WaitFor<Presents::CollectionPlay>();
+}
+
+TEST_F(DeepLink, ALeagueUpdateThatEndsWithItsScreenTakesItsIndicatorAlong) {
+    game.StartAsReturningPlayer();
+    Presents::Helper::LeagueFlowController::Start(Core::Present::CreateGenericSignal(), {});
+
+    EXPECT_EQ(Follow("velmarto://inapp/collection"), "collection_play");
+    game.WaitUntil(&Core::Present::IsShown);
+}
+
+TEST_F(DeepLink, APlayIsSeenThroughToItsRewards) {
+    game.StartAsReturningPlayer();
+    StartTourStage(game, 1);
+    PlayChartUntil(game, 2s);
+    EXPECT_EQ(Follow("velmarto://inapp/shop"), "refused busy");
+
+    PlayChart(game);
+    ReachResult(game);
+    EXPECT_EQ(Follow("velmarto://inapp/collection"), "refused busy");
+    LeaveResult(game);
+    EXPECT_EQ(Model::Service::Content::Account::GameMoney(), server.Gold());
 }
 
 TEST_F(DeepLink, ASecondProgramHandsItsLinkToTheRunningGame) {

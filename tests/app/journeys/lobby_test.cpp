@@ -112,6 +112,21 @@ TEST_F(Journey, ASeasonThatEndsInTheLobbyPromotesItsLeader) {
     EXPECT_TRUE(game.IsShown("TopBar/Gold"));
 }
 
+TEST_F(Journey, ARivalWhoOvertakesThePlayerSendsAGift) {
+    game.StartAsReturningPlayer();
+    const auto league = League::CurrentLeague();
+    const auto rival = league->GetUserAtIndex(static_cast<int>(league->GetMyStatus()->Rank()) - 2);
+    const std::string name = rival->Nickname();
+    const std::string reply = R"({"code":100,"result":[{"sender":)" + std::to_string(rival->Owner()) + "}]}";
+    server.Faults().Set("League/takeComfortTicket", Server::Fault::Reply(reply).Once());
+    League::ClearCurrentGroup();
+
+    game.WaitForPopup("RewardPopup");
+    game.Shoot("journey_comfort_gift", 1500ms);
+    EXPECT_EQ(game.TextOf("RewardPopup/Message"), name + " sent you a gift.");
+    game.ReachLobby();
+}
+
 TEST_F(Journey, TheLobbyComesBackAfterAPostboxCheckIsRetried) {
     game.StartAsReturningPlayer([&] { server.SetLeagueTier(6); });
     server.Faults().Set("Postbox/getStatus", Fault::Reply(R"({"code":100})").Once());

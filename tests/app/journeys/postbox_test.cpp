@@ -1,5 +1,8 @@
-#include <gtest/gtest.h>
+#include <set>
 
+#include <gmock/gmock.h>
+
+#include "account/profile/account.h"
 #include "flow/lobby/lobby.h"
 #include "support/app/journey.h"
 
@@ -66,6 +69,33 @@ TEST_F(Postbox, GiftsAreClaimedOneByOneOrAllAtOnce) {
     game.Run(2s);
     EXPECT_EQ(game.TextOf("TopBar/Gold"), "1,000");
     EXPECT_EQ(game.TextOf("TopBar/Diamonds"), "25");
+}
+
+TEST_F(Postbox, AMembershipAPianoAndAPieceEachHaveTheirOwnPopup) {
+    constexpr int64_t WEEK_MEMBERSHIP = 21, PIANO = 203, PATTERN = 1122;
+    game.StartAsReturningPlayer([&] {
+        for (const int64_t item : {WEEK_MEMBERSHIP, PIANO, PATTERN}) server.PostGift(item, 1);
+    });
+    Open();
+    game.Tap("Postbox/ClaimAll");
+
+    std::set<std::string> seen;
+    game.WaitUntil(
+        [&] {
+            for (const std::string popup :
+                 {"RewardPopup", "RewardSubscribePopup", "RewardPianoPopup", "RewardPatternPopup"}) {
+                if (!game.CanTap(popup + "/BtnOk")) continue;
+
+                seen.insert(popup);
+                game.Tap(popup + "/BtnOk");
+            }
+            return !seen.empty() && game.IsShown("Postbox/Posts");
+        },
+        60s);
+
+    EXPECT_THAT(seen, testing::IsSupersetOf({"RewardSubscribePopup", "RewardPianoPopup", "RewardPatternPopup"}));
+    EXPECT_TRUE(Program::Model::Service::Content::Account::IsSubscribing());
+    EXPECT_TRUE(game.IsShown("TopBar/Gold"));
 }
 
 TEST_F(Postbox, AGiftThatExpiresWhileItIsReadIsNotCredited) {
