@@ -48,6 +48,10 @@ TEST_F(Pictures, DecodeByContentAndFailWithoutATexture) {
     EXPECT_EQ(texture->PixelAt(0, 0), RED);
     EXPECT_EQ(texture->PixelAt(0, 1), GLASS);
 
+    constexpr int WITHIN_PIXELS = 45;
+    std::fstream(folder / "picture.jpg", std::ios::in | std::ios::out).seekp(WITHIN_PIXELS) << "rot";
+    EXPECT_FALSE(Texture::ReadFile(folder / "picture.jpg"));
+
     std::filesystem::resize_file(folder / "picture.jpg", 40);
     EXPECT_FALSE(Texture::ReadFile(folder / "picture.jpg"));
     EXPECT_FALSE(Texture::ReadFile(folder / "missing.png"));
@@ -90,6 +94,27 @@ TEST_F(Pictures, ReleasingFreesOnlyWhatNobodyHolds) {
         EXPECT_EQ(Atlas::Instance().PageCount(), 1u);
     }
     EXPECT_EQ(Sprite::Load("0"), held);
+}
+
+TEST(Atlas, PicturesThatComeAndGoAmongLastingGlyphsNeedNoNewPageAndOverlapNothing) {
+    std::vector<std::shared_ptr<AtlasSlot>> glyphs;
+    const auto add = [](int width, int height) {
+        return Atlas::Instance().Add(width, height, std::vector<Color32>(width * height));
+    };
+
+    for (int round = 0; round < 12; ++round) {
+        std::vector<std::shared_ptr<AtlasSlot>> pictures;
+        for (int i = 0; i < 4; ++i) pictures.push_back(add(900, 370 - 20 * round));
+        for (int i = 0; i < 40; ++i) {
+            pictures.push_back(add(40, 20));
+            if (i % 8 == 0) glyphs.push_back(add(12, 20));
+        }
+
+        for (const auto& picture : pictures) {
+            for (const auto& glyph : glyphs) ASSERT_FALSE(picture->area.Overlaps(glyph->area));
+        }
+    }
+    EXPECT_EQ(Atlas::Instance().PageCount(), 1u);
 }
 
 }  // namespace

@@ -42,18 +42,18 @@ std::shared_ptr<AtlasSlot> Atlas::Add(int width, int height, std::span<const Col
 
     for (size_t index = 0;; ++index) {
         Page& page = index < pages_.size() ? pages_[index] : AddPage();
-        Shelf* shelf = FindShelf(page, paddedWidth, paddedHeight);
+        Shelf* shelf = page.FindShelf(paddedWidth, paddedHeight);
         if (!shelf) continue;
 
-        const PixelRect block{shelf->usedWidth, shelf->y, paddedWidth, paddedHeight};
+        const PixelRect block{*shelf->FindGap(paddedWidth), shelf->y, paddedWidth, paddedHeight};
         page.texture->MovePixels(block, Extruded(width, height, pixels));
-        shelf->usedWidth += paddedWidth;
 
         auto slot = std::make_shared<AtlasSlot>();
         slot->page = page.texture;
         slot->area = {static_cast<float>(block.x + 1), static_cast<float>(block.y + 1), static_cast<float>(width),
                       static_cast<float>(height)};
-        slot->shelfUse_ = shelf->uses;
+        const auto next = std::ranges::lower_bound(shelf->uses, block.x, {}, &Shelf::Use::left);
+        shelf->uses.insert(next, {slot, block.x, block.x + block.width});
         return slot;
     }
 }
@@ -63,8 +63,9 @@ Texture& Atlas::FirstPage() {
 }
 
 void Atlas::ReleaseEmptyPages() {
+    for (Page& page : pages_) page.Reclaim();
     std::erase_if(pages_, [first = pages_.empty() ? nullptr : &FirstPage()](const Page& page) {
-        return page.texture.get() != first && std::ranges::all_of(page.shelves, &Shelf::IsEmpty);
+        return page.texture.get() != first && page.shelves.size() == 1 && page.shelves.front().uses.empty();
     });
 }
 
@@ -73,25 +74,50 @@ Atlas::Page& Atlas::AddPage() {
     texture->atlasPage_ = true;
     texture->WritePixels({0, 0, WHITE_PATCH, WHITE_PATCH},
                          std::vector<Color32>(WHITE_PATCH * WHITE_PATCH, Color32{255, 255, 255, 255}));
-    return pages_.emplace_back(Page{std::move(texture), {}});
+    return pages_.emplace_back(Page{std::move(texture), {{.y = SHELF_STEP, .height = PAGE_HEIGHT - SHELF_STEP}}});
 }
 
-Atlas::Shelf* Atlas::FindShelf(Page& page, int width, int height) {
-    auto& shelves = page.shelves;
-    while (!shelves.empty() && shelves.back().IsEmpty()) shelves.pop_back();
-
-    Shelf* lowest = nullptr;
-    for (Shelf& shelf : shelves) {
-        if (shelf.IsEmpty()) shelf.usedWidth = 0;
-        const bool fits = height <= shelf.height && shelf.usedWidth + width <= PAGE_WIDTH;
-        if (fits && (!lowest || shelf.height < lowest->height)) lowest = &shelf;
+std::optional<int> Atlas::Shelf::FindGap(int width) const {
+    int left = 0;
+    for (const Use& use : uses) {
+        if (use.left - left >= width) break;
+        left = use.right;
     }
-    if (lowest && lowest->height <= height * 3 / 2 + SHELF_STEP) return lowest;
+    return left + width <= PAGE_WIDTH ? std::optional(left) : std::nullopt;
+}
 
-    const int top = shelves.empty() ? SHELF_STEP : shelves.back().y + shelves.back().height;
-    const int shelfHeight = (height + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
-    if (top + shelfHeight > PAGE_HEIGHT) return lowest;
-    return &shelves.emplace_back(Shelf{.y = top, .height = shelfHeight});
+void Atlas::Page::Reclaim() {
+    for (size_t index = shelves.size(); index-- > 0;) {
+        auto& uses = shelves[index].uses;
+        std::erase_if(uses, [](const Shelf::Use& use) { return use.slot.expired(); });
+        if (!uses.empty() || index + 1 == shelves.size() || !shelves[index + 1].uses.empty()) continue;
+
+        shelves[index].height += shelves[index + 1].height;
+        shelves.erase(shelves.begin() + index + 1);
+    }
+}
+
+Atlas::Shelf* Atlas::Page::FindShelf(int width, int height) {
+    Reclaim();
+
+    // Nothing joins a much taller shelf: a glyph, which stays for good, would keep all that room from being used again.
+    auto best = shelves.end();
+    for (auto shelf = shelves.begin(); shelf != shelves.end(); ++shelf) {
+        if (!shelf->uses.empty() && shelf->height > height * 3 / 2 + SHELF_STEP) continue;
+        if (height > shelf->height || !shelf->FindGap(width)) continue;
+
+        const auto waste = [](const Shelf& candidate) { return std::pair(candidate.uses.empty(), candidate.height); };
+        if (best == shelves.end() || waste(*shelf) < waste(*best)) best = shelf;
+    }
+    if (best == shelves.end()) return nullptr;
+
+    const int needed = (height + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
+    if (best->uses.empty() && best->height > needed) {
+        const Shelf rest{.y = best->y + needed, .height = best->height - needed};
+        best->height = needed;
+        best = shelves.insert(best + 1, rest) - 1;
+    }
+    return &*best;
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -13,11 +14,6 @@ class AtlasSlot {
 public:
     Shared<Texture> page;
     Rect area;  ///< In pixels.
-
-private:
-    friend class Atlas;
-
-    std::shared_ptr<void> shelfUse_;
 };
 
 /// The few pages that small built-in pictures and glyphs share, so that they are drawn in one batch. Every page has a
@@ -43,21 +39,31 @@ public:
     void ReleaseEmptyPages();
 
 private:
-    /// A row of pictures of about one height. It is refilled from the left once all of them are gone.
+    /// A row of pictures of about one height.
     struct Shelf {
-        int y = 0, height = 0, usedWidth = 0;
-        std::shared_ptr<void> uses = std::make_shared<char>();  ///< Each slot holds a copy.
+        struct Use {
+            std::weak_ptr<AtlasSlot> slot;
+            int left, right;
+        };
 
-        bool IsEmpty() const { return uses.use_count() == 1; }
+        int y = 0, height = 0;
+        std::vector<Use> uses;  ///< From the left.
+
+        /// Where the first gap of that width begins.
+        std::optional<int> FindGap(int width) const;
     };
 
+    /// Its shelves, from the bottom, cover all of it; the free room is empty shelves.
     struct Page {
         Shared<Texture> texture;
         std::vector<Shelf> shelves;
+
+        /// Takes back the room of slots that are gone, and joins empty shelves.
+        void Reclaim();
+        Shelf* FindShelf(int width, int height);
     };
 
     Page& AddPage();
-    static Shelf* FindShelf(Page& page, int width, int height);
 
     std::vector<Page> pages_;
 };

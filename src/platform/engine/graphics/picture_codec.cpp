@@ -64,10 +64,6 @@ std::optional<Picture> DecodePicture(std::span<const std::uint8_t> bytes) {
     return DecodeStream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
 }
 
-std::optional<Picture> ReadPicture(const std::filesystem::path& file) {
-    return DecodeStream(SDL_RWFromFile(file.c_str(), "rb"));
-}
-
 void WritePngFile(const std::filesystem::path& file, int width, int height, std::span<const Color32> pixels) {
     StartCodecs();
     const Surface surface = Own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));

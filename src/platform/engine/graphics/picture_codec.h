@@ -18,7 +18,6 @@ struct Picture {
 
 /// None unless the bytes are a PNG or JPEG that a texture can hold.
 std::optional<Picture> DecodePicture(std::span<const std::uint8_t> bytes);
-std::optional<Picture> ReadPicture(const std::filesystem::path& file);
 
 /// Throws when the file cannot be written.
 void WritePngFile(const std::filesystem::path& file, int width, int height, std::span<const Color32> pixels);

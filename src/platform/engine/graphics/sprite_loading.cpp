@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/graphics/atlas.h"
-#include "platform/engine/graphics/picture_codec.h"
 #include "platform/engine/graphics/sprite.h"
 #include "platform/engine/scene/resources.h"
 
@@ -35,22 +34,19 @@ Shared<Sprite> Sprite::Load(std::string_view path) {
     if (const auto found = Loaded().find(path); found != Loaded().end()) return found->second;
 
     const std::filesystem::path stem = Resources::Folder() / path;
-    const std::filesystem::path file = stem.string() + ".png";
-    auto picture = ReadPicture(file);
-    if (!picture) return nullptr;
+    const Shared<Texture> texture = Texture::ReadFile(stem.string() + ".png");
+    if (!texture) return nullptr;
 
     [[maybe_unused]] static const bool listening = (Resources::OnReleaseUnused().Add(&ReleaseUnused), true);
 
     const Vec4 border = ReadBorder(stem.string() + ".json");
     Shared<Sprite> sprite;
-    if (Atlas::Suits(picture->width, picture->height)) {
-        auto slot = Atlas::Instance().Add(picture->width, picture->height, picture->pixels);
+    if (Atlas::Suits(texture->Width(), texture->Height())) {
+        auto slot = Atlas::Instance().Add(texture->Width(), texture->Height(), texture->Pixels());
         sprite = MakeShared<Sprite>(slot->page, slot->area, Vec2(0.5f), border, BUILT_IN_DENSITY);
         sprite->slot_ = std::move(slot);
     } else {
-        const Shared<Texture> texture = MakeShared<Texture>(std::move(*picture));
         texture->SetName(stem.filename());
-        texture->SetBackingFile(file);
         sprite =
             MakeShared<Sprite>(texture, Rect::FromCorners({}, texture->Size()), Vec2(0.5f), border, BUILT_IN_DENSITY);
     }

@@ -1,10 +1,13 @@
 #include "platform/engine/graphics/texture.h"
 
 #include <algorithm>
+#include <fstream>
 #include <mutex>
+#include <sstream>
 #include <unordered_set>
 
 #include "platform/engine/graphics/picture_codec.h"
+#include "platform/engine/graphics/png_check.h"
 #include "platform/engine/render/gpu_texture.h"
 #include "platform/runtime/error.h"
 
@@ -38,6 +41,15 @@ Picture Transparent(int width, int height) {
     return {width, height, {}};
 }
 
+/// Leaves the pixels for later where the bytes can be trusted without decoding them.
+std::optional<Picture> Examine(ByteSpan bytes) {
+    const auto size = SizeOfIntactPng(bytes);
+    if (!size || std::min(size->x, size->y) == 0 || std::max(size->x, size->y) > Texture::MAX_SIDE) {
+        return DecodePicture(bytes);
+    }
+    return Picture{static_cast<int>(size->x), static_cast<int>(size->y), {}};
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height) : Texture(Transparent(width, height)) {}
@@ -62,15 +74,15 @@ Shared<Texture> Texture::MakeSheet(int width, int height) {
 }
 
 Shared<Texture> Texture::Decode(std::span<const std::uint8_t> bytes) {
-    auto picture = DecodePicture(bytes);
+    auto picture = Examine(bytes);
     if (!picture) return nullptr;
     return MakeShared<Texture>(std::move(*picture), std::vector(bytes.begin(), bytes.end()));
 }
 
 Shared<Texture> Texture::ReadFile(const std::filesystem::path& file) {
-    auto picture = ReadPicture(file);
-    if (!picture) return nullptr;
-    return MakeShared<Texture>(std::move(*picture));
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return Decode(AsBytes(bytes.view()));
 }
 
 void Texture::UnloadNamed(std::string_view name) {
@@ -126,7 +138,6 @@ void Texture::WritePixels(PixelRect block, std::span<const Color32> pixels) {
 
     Require(block, pixels.size());
     Pixels();
-    backingFile_.clear();
     encoded_ = std::vector<std::uint8_t>();
     CopyOverlap(block, pixels, Whole(), pixels_);
     MarkChanged(block);
@@ -176,7 +187,6 @@ void Texture::Take(Picture picture) {
     width_ = picture.width;
     height_ = picture.height;
     pixels_ = std::move(picture.pixels);
-    backingFile_.clear();
     encoded_ = std::vector<std::uint8_t>();
     sheet_ = sheet_ && pixels_.empty();
     patches_ = {};
@@ -186,7 +196,7 @@ void Texture::Take(Picture picture) {
 std::vector<Color32> Texture::Recover() const {
     if (sheet_) return ReadPixels(Whole());
 
-    auto picture = backingFile_.empty() ? DecodePicture(encoded_) : ReadPicture(backingFile_);
+    auto picture = DecodePicture(encoded_);
     const bool fits = picture && picture->width == width_ && picture->height == height_;
     return fits ? std::move(picture->pixels) : std::vector<Color32>(Whole().Count());
 }

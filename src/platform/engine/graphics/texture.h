@@ -21,8 +21,8 @@ struct Picture;
 /// Writes reach the screen by themselves with the next drawn frame. Making and decoding a texture needs no graphics
 /// context and may happen on any thread; one that has been drawn belongs to the main thread.
 ///
-/// Pixels are held only once where that can be done. An unchanged picture from a file or from bytes drops them when it
-/// is drawn, and decodes them again if asked; a sheet leaves them to the graphics driver.
+/// Pixels are held only once where that can be done. An unchanged picture from a file or from bytes is decoded when it
+/// is needed and drops its pixels when it is drawn; a sheet leaves them to the graphics driver.
 class Texture {
 public:
     static constexpr int MAX_SIDE = 8192;
@@ -77,9 +77,6 @@ public:
     bool Repeats() const { return repeats_; }
     void SetRepeats(bool repeats);
 
-    /// Lets the texture drop its own pixels once the graphics driver has them, and read `file` again if asked.
-    void SetBackingFile(std::filesystem::path file) { backingFile_ = std::move(file); }
-
     /// Whether this is a page of the shared atlas.
     bool IsAtlasPage() const { return atlasPage_; }
 
@@ -88,7 +85,7 @@ private:
     friend class GpuTexture;
 
     PixelRect Whole() const { return {0, 0, width_, height_}; }
-    bool CanDecodeAgain() const { return !backingFile_.empty() || !encoded_.empty(); }
+    bool CanDecodeAgain() const { return !encoded_.empty(); }
     void DropPixels() { pixels_ = std::vector<Color32>(); }
 
     void Take(Picture picture);
@@ -103,7 +100,6 @@ private:
     std::string name_;
     int width_ = 0, height_ = 0;
     mutable std::vector<Color32> pixels_;  ///< Empty while they can be recovered.
-    std::filesystem::path backingFile_;
     std::vector<std::uint8_t> encoded_;
     bool repeats_ = false;
     bool sheet_ = false;
