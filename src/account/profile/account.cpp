@@ -6,6 +6,7 @@
 #include "core/errors/except_handler.h"
 #include "core/versions/versions.h"
 #include "net/api/platform.h"
+#include "platform/engine/storage/preferences.h"
 
 namespace Program::Model::Service::Content {
 
@@ -81,7 +82,11 @@ std::optional<Account::AuthProviderType> Account::AutoLoginProvider() {
 }
 
 void Account::SetAutoLogin(AuthProviderType provider) {
-    if (AutoLoginProvider() != provider) Singleton().provider.SetValue(static_cast<int>(provider));
+    if (AutoLoginProvider() == provider) return;
+
+    // Saved at once, as the credential that goes with it is.
+    Singleton().provider.SetValue(static_cast<int>(provider));
+    Engine::Preferences::Save();
 }
 
 void Account::ClearAutoLogin() {

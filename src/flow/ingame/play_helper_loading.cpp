@@ -1,12 +1,15 @@
 #include "account/pictures/cdn_loader.h"
 #include "audio/charts/context.h"
 #include "content/composers/composer.h"
+#include "content/music/music.h"
+#include "content/music/music_pattern.h"
 #include "content/piano/piano.h"
 #include "flow/convert_helper.h"
 #include "flow/ingame/chart_file.h"
 #include "flow/ingame/on_exit.h"
 #include "flow/ingame/play_helper.h"
 #include "foundation/async/cancellable_signal.h"
+#include "net/contents/pipeline_step.h"
 #include "screens/labels/composer_info.h"
 #include "toolkit/sprites/sprite_cache.h"
 
@@ -18,6 +21,19 @@ using Engine::NextFrame;
 using Engine::Routine;
 using Engine::Shared;
 using Ext::Async::CancellableSignal;
+
+namespace {
+
+/// Removes the files of a step that is tagged with its pattern, so that the next start fetches them anew.
+void DiscardDownloads(const Engine::Value& tag) {
+    const auto pattern = tag.TryAs<Shared<MusicPattern>>().value_or(nullptr);
+    if (!pattern) return;
+
+    Model::Service::Pipeline::Discard(*pattern->Path());
+    Model::Service::Pipeline::Discard(*pattern->GetMusic()->AudioPath());
+}
+
+}  // namespace
 
 PlayHelper::LoadedSeq::LoadedSeq(std::string seqUri, GameContext::Chart context, Shared<Vrin::VrinAudio> audio,
                                  bool master, Engine::Value tag)
@@ -44,7 +60,14 @@ std::string PlayHelper::LoadedSeqHandler::ToString() const {
 
 Routine PlayHelper::LoadSeq(Signal signal, std::string seqUri, std::string audioUri, bool master, Engine::Value tag,
                             Shared<LoadedSeqHandler> handler) {
-    GameContext::Chart chart = ReadChart(seqUri);
+    GameContext::Chart chart;
+    try {
+        chart = ReadChart(seqUri);
+    } catch (const Engine::Error&) {
+        DiscardDownloads(tag);
+        throw;
+    }
+
     Shared<Vrin::VrinAudio> music;
     const OnExit closeWhatIsLeft([&] { LoadedSeq({}, chart, music, false, {}).Dispose(); });
 
@@ -54,7 +77,10 @@ Routine PlayHelper::LoadSeq(Signal signal, std::string seqUri, std::string audio
 
     // Without a sound device the game runs in silence.
     music = Vrin::VrinAudio::OpenOneshot(audioUri, false);
-    if (!music && Vrin::VrinAudio::IsActivate()) throw Engine::Error("PLAYHELPER:MUSIC_NOT_OPENED");
+    if (!music && Vrin::VrinAudio::IsActivate()) {
+        DiscardDownloads(tag);
+        throw Engine::Error("PLAYHELPER:MUSIC_NOT_OPENED");
+    }
 
     SetLoadingSubProgress(1);
     co_yield NextFrame{};

@@ -1,6 +1,7 @@
 #include "core/ads/ads.h"
 #include "core/errors/except_handler.h"
 #include "flow/title/title.h"
+#include "net/sign_in/login_token.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/utf8.h"
 #include "screens/title/login_popup.h"
@@ -27,6 +28,12 @@ ChannelType ChosenChannel(const Popup::Result& answer) {
     return name == "fb" || name == "facebook" ? ChannelType::Facebook : ChannelType::None;
 }
 
+/// A guest's credential outlasts the preferences, and signing up again would write over it.
+std::optional<AuthProviderType> RememberedProvider() {
+    if (const auto provider = Model::Service::Content::Account::AutoLoginProvider()) return provider;
+    return SNS::LoginToken::HasCache(ChannelType::None) ? std::optional(AuthProviderType::Temp) : std::nullopt;
+}
+
 std::string DescribeExcept(const Engine::Value& reason) {
     return Engine::Format("Except:{0}.{1}", reason.IsNull() ? "" : Engine::ClassName(reason.Type()), reason);
 }
@@ -40,7 +47,7 @@ void Title::SetStateAutoLogin() {
     AddStateTask([this] {
         if (++skip3Frame_ < AUTO_LOGIN_FRAME) return;
 
-        const auto provider = Account::AutoLoginProvider();
+        const auto provider = RememberedProvider();
         if (!provider) return SetStateSelectLogin();
         SetStateSocialLogin(SocialNetwork::ToChannelType(*provider), /*quick=*/true, &Title::SetStateGameServerLogin);
     });

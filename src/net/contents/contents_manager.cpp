@@ -49,6 +49,10 @@ struct SheetLoads {
             Fail(NullError("CONTENTS:OPEN_SHEET_POST:BYTES_IS_NULL"));
         } else if (!info.ParseJson(file.Utf8())) {
             Pipeline::Discard(*file.GetPath());
+
+            // A copy that was damaged on the disk is replaced at once. The server's own would only fail again.
+            const bool wasCached = file.EffectiveUri().empty();
+            if (const auto pending = waiter.lock(); pending && wasCached) pending->Add(Load(info));
         }
     }
 

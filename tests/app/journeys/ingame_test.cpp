@@ -1,4 +1,4 @@
-#include <fstream>
+#include <filesystem>
 
 #include "content/game/game_result.h"
 #include "content/music/music.h"
@@ -175,23 +175,28 @@ TEST_F(InGame, ChosenItemsShieldThePlayAndAreForgottenAfterIt) {
     EXPECT_FALSE(Program::Presents::Helper::PlayHelper::GetItem(1));
 }
 
-TEST_F(InGame, ADamagedChartIsAnErrorThatRestartsTheGame) {
+TEST_F(InGame, ADamagedChartOrMusicIsAnErrorThatRestartsTheGameAndIsFetchedAgain) {
     OpenDetailPage(MISSION_STAGE);
-    const std::string uri =
-        Content::Music::GetPatternAtMusicCode(102, Content::PatternType::Easy)->Path()->FileInstalledUri();
-    const size_t pathStart = uri.find(game.DataFolder().string());
-    ASSERT_NE(pathStart, std::string::npos) << "not a downloaded file: " << uri;
-    std::ofstream(uri.substr(pathStart)) << "no chart";
+    const auto pattern = Content::Music::GetPatternAtMusicCode(102, Content::PatternType::Easy);
+    const std::pair<std::string, const char*> cases[] = {
+        {pattern->Path()->Filename(), "PLAYHELPER:CHART_DAMAGED"},
+        {pattern->GetMusic()->AudioPath()->Filename(), "PLAYHELPER:MUSIC_NOT_OPENED"},
+    };
 
-    game.Tap("Detail/Play");
-    game.WaitForPopup("SystemPopup1Btn");
-    game.Shoot("journey_play_load_failed");
-    EXPECT_TRUE(game.Log().Take("PLAYHELPER:CHART_DAMAGED"));
+    for (const auto& [file, error] : cases) {
+        std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+        game.Tap("Detail/Play");
+        game.WaitForPopup("SystemPopup1Btn");
+        EXPECT_TRUE(game.Log().Take(error));
 
-    game.Tap("SystemPopup1Btn/BtnOk");
-    game.WaitForRestart();
-    game.ReachLobby();
-    ExpectMenusRestored();
+        game.Tap("SystemPopup1Btn/BtnOk");
+        game.WaitForRestart();
+        game.ReachLobby();
+        ExpectMenusRestored();
+        OpenTourStage(game, MISSION_STAGE);
+    }
+    StartFromDetailPage(game);
+    WaitForChart(game);
 }
 
 }  // namespace
