@@ -36,7 +36,12 @@ void CollectionPlay::OnOpen(const Value& openArg) {
 void CollectionPlay::OnClose(Core::PresentType nextPresent) {
     ComposerPageController::Close();
     PlayDetailPageController::Close();
+    Reveal();
     ContentsPresent::OnClose(nextPresent);
+}
+
+void CollectionPlay::Reveal() {
+    if (!std::exchange(isRevealed_, true)) Show();
 }
 
 void CollectionPlay::OnBack() {
@@ -82,7 +87,7 @@ void CollectionPlay::OpenFirstPage() {
 
     // The card is made ready for the detail page to return to.
     ComposerPageController::SetActiveComposer(Game::ComposerIndex(), destination.musicIndex, false);
-    Show();
+    Reveal();
     SetStateDetailPage();
 }
 
@@ -93,7 +98,7 @@ void CollectionPlay::SetStateComposerPage(int musicIndex) {
 
     Analyst::ViewedContent(ViewedContentType::CollectionPlaySelectMusic);
     ModeSteps::Uncover();
-    Show();
+    Reveal();
 }
 
 void CollectionPlay::SetStateDetailPage() {

@@ -28,6 +28,8 @@ private:
     /// `musicIndex` is the piece to preview, or -1 to leave the choice to the page.
     void SetStateComposerPage(int musicIndex);
     void SetStateDetailPage();
+    /// Ends the opening's hiding, which the next screen would otherwise inherit.
+    void Reveal();
     void SetStateGameStart();
 
     void OpenFirstPage();
@@ -35,6 +37,7 @@ private:
     OpenOptions openOptions_;
     bool composerPageLoaded_ = false;
     bool detailPageLoaded_ = false;
+    bool isRevealed_ = false;
 };
 
 }  // namespace Program::Presents

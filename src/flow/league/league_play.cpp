@@ -89,7 +89,12 @@ void LeaguePlay::OnClose(Core::PresentType nextPresent) {
 
     ComposerStatDetailController::Close();
     PlayDetailPageController::Close();
+    Reveal();
     ContentsPresent::OnClose(nextPresent);
+}
+
+void LeaguePlay::Reveal() {
+    if (!std::exchange(isRevealed_, true)) Show();
 }
 
 void LeaguePlay::OnBack() {
@@ -162,7 +167,7 @@ void LeaguePlay::OpenFirstPage() {
     if (!destination.opensDetail) return SetStateSelectPage(destination.musicIndex);
 
     TurnToSelectedComposer(destination.musicIndex);
-    Show();
+    Reveal();
     SetStateDetailPage();
 }
 
@@ -173,7 +178,7 @@ void LeaguePlay::SetStateSelectPage(int musicIndex) {
 
     Analyst::ViewedContent(ViewedContentType::LeaguePlaySelectMusic);
     AddStateTask({this, &LeaguePlay::WatchLeagueEnd});
-    Show();
+    Reveal();
 }
 
 void LeaguePlay::SetStateDetailPage() {

@@ -41,6 +41,8 @@ private:
     void SetStateLoadSelectPage();
     void SetStateSelectPage(int musicIndex);
     void SetStateDetailPage();
+    /// Ends the opening's hiding, which the next screen would otherwise inherit.
+    void Reveal();
     void SetStateGameStart();
 
     void OpenFirstPage();
@@ -64,6 +66,7 @@ private:
     OpenOptions openOptions_;
     bool detailPageLoaded_ = false;
     bool composerDetailLoaded_ = false;
+    bool isRevealed_ = false;
     bool isShownSeasonOffExceptPop_ = false;
     int willPlayMusicIndex_ = -1;  ///< For the next page that the cards turn to.
 };

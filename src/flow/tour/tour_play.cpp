@@ -137,6 +137,9 @@ void TourPlay::OnClose(Core::PresentType nextPresent) {
     PlayDetailPageController::Close();
     Observer::Remove<bool>(SUBSCRIBING, {this, &TourPlay::OnSubscribing});
     Observer::Remove<std::string>(PURCHASED, {this, &TourPlay::OnPurchased});
+
+    // A link can lead away before the screen has been revealed, and the next must not inherit its hiding.
+    if (!isRevealed_) Show();
     ContentsPresent::OnClose(nextPresent);
 }
 

@@ -102,6 +102,18 @@ TEST_F(DeepLink, ALeagueUpdateThatEndsWithItsScreenTakesItsIndicatorAlong) {
     game.WaitUntil(&Core::Present::IsShown);
 }
 
+TEST_F(DeepLink, AScreenThatIsLeftWhileItLoadsDoesNotHideTheNext) {
+    game.StartAsReturningPlayer();
+
+    for (const char* link :
+         {"velmarto://inapp/collection", "velmarto://inapp/tour?pack=0", "velmarto://inapp/collection"}) {
+        ASSERT_TRUE(UriHandler::Execute(link)) << link;
+        game.WaitUntil([] { return !Core::Present::IsChanging(); });
+        ASSERT_FALSE(Core::Present::IsShown()) << link;
+    }
+    game.WaitUntil(&Core::Present::IsShown);
+}
+
 TEST_F(DeepLink, APlayIsSeenThroughToItsRewards) {
     game.StartAsReturningPlayer();
     StartTourStage(game, 1);
