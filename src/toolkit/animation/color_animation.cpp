@@ -2,18 +2,11 @@
 
 #include "platform/engine/animation/clip_player.h"
 #include "platform/engine/graphics/graphic.h"
+#include "toolkit/graphics/visible_change.h"
 
 namespace Ext::Quelt3D::UI {
-namespace {
 
 using Engine::Color;
-
-bool LookAlike(Color a, Color b) {
-    const Color d = a - b;
-    return d.r * d.r + d.g * d.g + d.b * d.b + d.a * d.a < 1e-10f;
-}
-
-}  // namespace
 
 Color ColorAnimation::GetColor() const {
     return graphic ? graphic->GetColor() : Color::Black();
@@ -47,7 +40,7 @@ void ColorAnimation::UpdateVertexFollowers(std::span<const GraphicRef> graphics)
 }
 
 void ColorAnimation::LateEachFrame() {
-    if (!isAutoUpdate || (graphic && LookAlike(graphic->GetColor(), prevColor_))) return;
+    if (!isAutoUpdate || (graphic && !VisiblyDiffers(graphic->GetColor(), prevColor_))) return;
 
     if (dependAnimation) {
         const bool playing = dependAnimation->IsPlaying();

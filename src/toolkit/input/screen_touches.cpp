@@ -3,26 +3,17 @@
 #include "platform/engine/input/input.h"
 #include "platform/engine/scene/screen.h"
 #include "platform/runtime/format.h"
+#include "toolkit/engine/engine_text.h"
 #include "toolkit/engine/screen_area.h"
+#include "toolkit/graphics/visible_change.h"
 
 namespace Ext::Quelt3D::UI {
-namespace {
 
 using Engine::Vec2;
 
-bool Coincide(Vec2 a, Vec2 b) {
-    return glm::dot(a - b, a - b) < 1e-10f;
-}
-
-std::string PointText(Vec2 point) {
-    return Engine::Format("({0:F1}, {1:F1})", point.x, point.y);
-}
-
-}  // namespace
-
 std::string ScreenTouches::Handle::ToString() const {
-    return Engine::Format("use:{0}, id:{1}, ip:{2}, sp:{3}, st:{4}, node:{5}", use, id, PointText(inputPosition),
-                          PointText(screenPosition), state, nodeHandle);
+    return Engine::Format("use:{0}, id:{1}, ip:{2}, sp:{3}, st:{4}, node:{5}", use, id, EngineText(inputPosition),
+                          EngineText(screenPosition), state, nodeHandle);
 }
 
 void ScreenTouches::OnResize() {
@@ -33,7 +24,7 @@ void ScreenTouches::OnResize() {
 }
 
 void ScreenTouches::UpdateResolution() {
-    const Vec2 area = Coincide(customSize_, {}) ? Engine::Screen::Size() : customSize_;
+    const Vec2 area = VisiblyDiffers(customSize_, Vec2()) ? customSize_ : Engine::Screen::Size();
     manualAspectRadio_ = manualResolution_.x / manualResolution_.y;
     currentAspectRadio_ = area.x / area.y;
 
@@ -100,7 +91,7 @@ void ScreenTouches::OnTouch(int id, Vec2 inputPosition, Vec2 screenPosition) {
     Handle& handle = *node->value;
 
     if (known) {
-        handle.state = Coincide(handle.screenPosition, screenPosition) ? State::Held : State::Moved;
+        handle.state = VisiblyDiffers(handle.screenPosition, screenPosition) ? State::Moved : State::Held;
     } else {
         handle.nodeHandle = node;
         handle.id = id;
