@@ -84,7 +84,7 @@ void BuildPackCell(Builder root) {
     cell.infoSideMaskElem = info.Add<SoftMaskElements>().WithWholeBranch();
 
     // A locked pack never unfolds its panel, so its shade carries the name.
-    const Builder lockedName = face.Find("Cover/Front/Lock").Child("Name").FillX(-24, -24).Bottom(-112);
+    const Builder lockedName = face.Find("Cover/Front/Lock").Child("Name").FillX().Bottom(-112);
     KeepUp(lockedName, [label = Ref(Label(lockedName, TITLE.Sized(32).In(MUTED).Fitted())),
                         name = cell.packInfo->packInfoText] { label->SetText(name->GetText()); });
 }

@@ -2,6 +2,7 @@
 
 #include "scenes/kit/kit.h"
 #include "scenes/kit/lists.h"
+#include "scenes/kit/press_light.h"
 #include "screens/my_info/my_info_popup.h"
 
 namespace Program {
@@ -51,6 +52,8 @@ void BuildEntry(Builder root) {
     cell.socialType = BuildSocialFaces(social);
     cell.type = OneOf(root, {action, page, social});
     cell.button = Pressable(root, ROW_CORNER);
+    // A linked account cannot be pressed, but it is good news: it does not dim.
+    root.Ensure<PressLight>().group = {};
 }
 
 void BuildProfile(Builder node, MyInfoPopup& popup) {

@@ -33,6 +33,7 @@ constexpr int64_t MISS_TEXT = 81005;
 constexpr int64_t ACCURACY_TEXT = 82001;
 constexpr int64_t MAX_COMBO_TEXT = 82002;
 constexpr int64_t NEW_RECORD_TEXT = 14004005;
+constexpr int64_t REACHED_TEXT = 14001009;
 constexpr int64_t CLEARED_TEXT = 14004006;
 
 /// When each step of the presentation begins, in seconds.
@@ -219,6 +220,8 @@ MissionPage& BuildMissionPage(Builder node) {
     page.condition = BuildMissionPanel(inside.Child("Mission").FillX().Top(102));
     for (const auto& row : page.condition->objects) {
         row->indexableCheck.push_back(Kit::Tints(inside, {row->condition}, {Kit::WARNING, Kit::IVORY}));
+        // The goal comes first, so a bare slash would read as a fraction upside down.
+        row->currentMax->defaultSlash = Core::LocaleText::Get(REACHED_TEXT, "/");
     }
     return page;
 }

@@ -27,6 +27,8 @@ namespace UI = Ext::Quelt3D::UI;
 
 namespace {
 
+constexpr Vec2 AMOUNT_PANEL{600, 512};
+constexpr float COMMENTS_HEIGHT = 72;
 constexpr int PIANO_OPTIONS = 3;
 /// As in the shop's pictures of the memberships.
 constexpr std::array GRADE_HUES{TOUR, COLLECTION, Color::Hex(0x44326e)};
@@ -41,17 +43,30 @@ void BuildTip(Builder panel, RewardBasePopup& popup) {
     popup.tipText = Label(tip.Child("Text").Fill(), CAPTION.Centred().Fitted());
 }
 
-Builder BuildAmount(Builder root, RewardPopup& popup) {
-    const auto [panel, opening] = BuildRewardFrame(root, popup, {600, 584});
-    popup.reward =
-        RewardPicture(Spotlight(panel.Child("Reward").Top(168).Size(120, 120), opening).Child("Item").Fill());
+/// Leaves room above OK only for a reward that has bonuses to name.
+void FitToComments(Builder panel, Ref<RewardPopup> popup) {
+    KeepUp(panel, [popup] {
+        const auto params = popup->GetParam<RewardPopup::Params>();
+        const bool hasComments = params && !params->additionalCommentViewDatas.empty();
+        const Vec2 size{AMOUNT_PANEL.x, AMOUNT_PANEL.y + (hasComments ? COMMENTS_HEIGHT : 0)};
 
-    const Builder amount = Line(panel, "Amount", 304, 64);
+        auto& base = Builder(*popup->contentsBase).GetRectTransform();
+        if (base.Size() != size) base.SetSize(size);
+    });
+}
+
+Builder BuildAmount(Builder root, RewardPopup& popup) {
+    const auto [panel, opening] = BuildRewardFrame(root, popup, AMOUNT_PANEL);
+    FitToComments(panel, popup);
+    popup.reward =
+        RewardPicture(Spotlight(panel.Child("Reward").Top(176).Size(136, 136), opening).Child("Item").Fill());
+
+    const Builder amount = Line(panel, "Amount", 328, 64);
     popup.iconLabel = amount.Add<Common::IconLabel>();
     popup.iconLabel->text = Label(amount.Child("Text").Fill(), FIGURE.Centred().Fitted().In(BRASS_LIGHT));
     Arrive(opening, amount, 0.25f);
 
-    popup.player = RisingComments(panel.Child("Comments").Top(444));
+    popup.player = RisingComments(panel.Child("Comments").Top(452));
     popup.skipButton = SkipButton(panel.Child("Skip").Right(24).Bottom(32));
 
     auto& controller = panel.Add<Ext::Quelt3D::AnimationController>();
@@ -64,7 +79,7 @@ Builder BuildAmount(Builder root, RewardPopup& popup) {
 void BuildIncrease(Builder root) {
     auto& popup = root.Add<IncreaseRewardPopup>();
     const Builder goal =
-        TextRow(BuildAmount(root, popup).Child("Goal").Right(REWARD_PADDING).Top(212).Size(120, 32), 6);
+        TextRow(BuildAmount(root, popup).Child("Goal").Right(REWARD_PADDING).Top(228).Size(120, 32), 6);
     Icon(Square(goal.Child("Arrow"), 20), "arrow_up", GOOD);
     popup.toEndQuantity = Label(goal.Child("Quantity"), NUMBER.In(GOOD));
 }
@@ -106,8 +121,8 @@ PianoOptionLabel& BuildOption(Builder row) {
 
     option.iconLabel = row.Add<Common::IconLabel>();
     option.iconLabel->icon = icon.Ensure<UI::IndexedImage>();
-    option.iconLabel->text = Label(row.Child("Name").FillX(50, 120), BODY.Sized(17).Fitted());
-    option.bonus = Label(row.Child("Bonus").Right(16).Width(100), NUMBER.Sized(19).Right().Fitted().In(BRASS));
+    option.iconLabel->text = Label(row.Child("Name").FillX(50, 192), BODY.Sized(17).Fitted());
+    option.bonus = Label(row.Child("Bonus").Right(16).Width(168), NUMBER.Sized(19).Right().Fitted().In(BRASS));
 
     // The label sets the picture alone, which each type shows in a colour of its own.
     KeepUp(row, [looks, label = option.iconLabel] { looks->SetIndex(label->Icon()); });
