@@ -54,6 +54,8 @@ Shared<NoticePopup::Params> SaveAccountPrompt() {
 /// A first clear moves on to the stage that it has opened; any other play stays on its own.
 TourPlay::OpenOptions TourOptions() {
     const Shared<Tour::Package> pack = Tour::GetPackageAtMusicCode(Game::MusicCode());
+    if (!pack) return {.lastTourCode = Game::TourCode()};
+
     const Shared<Game::Result> result = Game::StageResult();
     if (!result->stage->IsChallenge() || !result->isCleared) {
         return {.packId = pack->Code(), .lastTourCode = Game::TourCode()};
