@@ -48,7 +48,7 @@ void BuildEntry(Builder root) {
     const Builder social = root.Child("Social").Fill();
 
     Plate(action.Child("Back").Fill(), RAISED, ROW_CORNER);
-    cell.buttonTexts = {BuildFace(action, {}, IVORY, "forward", MUTED), BuildFace(page, {}, MUTED, "forward", LINE)};
+    cell.buttonTexts = {BuildFace(action, {}, IVORY, "forward", MUTED), BuildFace(page, {}, MUTED, "forward", MUTED)};
     cell.socialType = BuildSocialFaces(social);
     cell.type = OneOf(root, {action, page, social});
     cell.button = Pressable(root, ROW_CORNER);
