@@ -1,7 +1,9 @@
 #include "core/app/app.h"
 #include "core/app/locale_text.h"
+#include "core/app/restart.h"
 #include "core/errors/except_handler.h"
 #include "platform/services/browser.h"
+#include "toolkit/tasks/coroutine_task_manager.h"
 #include "views/popups/notice_popup.h"
 #include "views/popups/view_helper.h"
 
@@ -30,18 +32,29 @@ constexpr Message DOWNLOAD_FAILED{90005003, "DOWNLOAD FAILED"};
 constexpr int64_t STORE_PAGE_CONFIG = 19000002;
 constexpr const char* DEFAULT_STORE_PAGE = "https://velmarto.example/download";
 
-void RestartSoftly(const Answer&) {
+Engine::Routine RestartAfterThisOne() {
+    while (Program::Restart::IsRestarting()) co_yield Engine::NextFrame{};
     App::Reset();
+}
+
+/// A restart's last frames ignore another, and an answer that is ignored would leave the game waiting for ever.
+void RestartGame() {
+    if (!Program::Restart::IsRestarting()) return App::Reset();
+    Ext::Quelt3D::CoroutineTaskManager::AddTask(RestartAfterThisOne());
+}
+
+void RestartSoftly(const Answer&) {
+    RestartGame();
 }
 
 void OpenStorePageAndRestart(const Answer&) {
     const std::string page = ExceptHandler::GetHooks().configText(STORE_PAGE_CONFIG);
     Browser::Open(page.empty() ? DEFAULT_STORE_PAGE : page);
-    App::Reset();
+    RestartGame();
 }
 
 PopupRef OfferRetry(const Message& message, const std::string& reason, const Action& retry) {
-    const auto onAnswer = [retry](const Answer& answer) { answer->isOk ? retry() : App::Reset(); };
+    const auto onAnswer = [retry](const Answer& answer) { answer->isOk ? retry() : RestartGame(); };
     return ViewHelper::OpenNetworkErrorPopup(message.Text(), reason, ExceptHandler::WrappedCallback(onAnswer));
 }
 

@@ -4,7 +4,9 @@
 #include "controllers/account/account_resource_controller.h"
 #include "core/app/app.h"
 #include "core/app/app_impl.h"
+#include "core/app/restart.h"
 #include "core/domain/api_code.h"
+#include "core/errors/except_handler.h"
 #include "flow/lobby/lobby.h"
 #include "flow/title/entry.h"
 #include "flow/title/title.h"
@@ -177,6 +179,22 @@ TEST_F(StartUp, WithoutAServerTheGameSaysSoAndStartsAgain) {
     EXPECT_EQ(game.Log().Take("WWWMUX:UNHANDLED_TARGET"), 1);
 
     RecoverBy("NetworkPopup1Btn/BtnOk");
+}
+
+TEST_F(StartUp, AnErrorAnsweredInTheLastFramesOfARestartStillRestarts) {
+    using Program::Model::Service::App;
+    game.StartAsReturningPlayer();
+    App::Reset();
+    game.WaitUntil([] { return !App::IsOpened(); });
+    game.WaitUntil(&App::IsOpened);
+    game.Step(2);
+
+    Program::Model::Service::Implement::ExceptHandler::CriticalExcept("at once");
+    while (Program::Restart::IsRestarting() && game.CanTap("SystemPopup1Btn/BtnOk")) game.Tap("SystemPopup1Btn/BtnOk");
+    ASSERT_TRUE(Program::Restart::IsRestarting());
+    game.WaitForRestart();
+    game.WaitForRestart();
+    game.ReachLobby();
 }
 
 TEST_F(StartUp, AnOutdatedClientIsSentToTheStore) {
