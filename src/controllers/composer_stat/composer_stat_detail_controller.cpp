@@ -110,6 +110,8 @@ void Controller::Open(Engine::Action onLoaded) {
 void Controller::Close() {
     if (!IsOpened() || --state.openCount > 0) return;
 
+    // A link can lead away while the popup is on show, and the next screen must not inherit its hiding.
+    if (IsShown()) Core::Present::Show();
     Hide();
     App::RemoveExtraCloseEvent(CLOSE_KEY);
     Observer::Remove<int64_t>(ALL_STATS_CHANGED, &UpdateComposerStat);
