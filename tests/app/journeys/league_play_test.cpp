@@ -19,6 +19,18 @@ using namespace Program::Model::Service::Content;
 using Program::Presents::LeaguePlay;
 using Program::View::Content::CollectionPlay::ComposerPageUnit::MusicButton;
 
+/// Null when all of today's pieces can be played.
+Engine::Shared<Music> FindLockedPiece(GameDriver& game) {
+    const auto schedule = LeagueSchedule::CurrentSchedule();
+    for (int page = 0; page < schedule->ComposerCount(); ++page) {
+        for (const auto& music : schedule->GetComposerAtIndex(page)->CollectableMusics()) {
+            const std::string row = TurnToPiece(game, music->Code());
+            if (game.Get<MusicButton>(row).GetState() == MusicButton::State::Locked) return music;
+        }
+    }
+    return nullptr;
+}
+
 class LeagueJourney : public Journey {
 protected:
     void SetUp() override { game.StartAsReturningPlayer(); }
@@ -65,6 +77,23 @@ TEST_F(LeagueJourney, LeavingAPlayReturnsToItsDetailPageOverItsComposersCard) {
 
     game.Back();
     EXPECT_TRUE(game.IsShown("Menu/Tab2/Marker"));
+}
+
+TEST_F(LeagueJourney, ALockedPieceShowsItsPopupUnlessItsPackIsUnknown) {
+    OpenLeague(game);
+    const auto locked = FindLockedPiece(game);
+    ASSERT_TRUE(locked);
+    const std::string button = TurnToPiece(game, locked->Code()) + "/Piece";
+
+    game.Tap(button);
+    game.WaitForPopup("NoticePopup2Btn");
+    game.Tap("NoticePopup2Btn/BtnCancel");
+    game.WaitUntilSettled();
+
+    locked->SetPackId(99);
+    game.Tap(button);
+    game.Run(200ms);
+    EXPECT_FALSE(game.IsShown("NoticePopup2Btn"));
 }
 
 TEST_F(LeagueJourney, AChangeOfMembershipKeepsTheChosenPieceAndTheLeaguesEndLeadsToTheLobby) {
