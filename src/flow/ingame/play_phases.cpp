@@ -1,6 +1,7 @@
 #include "flow/ingame/play_phases.h"
 
 #include "content/settings/locale.h"
+#include "core/app/restart.h"
 #include "core/errors/except_handler.h"
 #include "core/present/present.h"
 #include "foundation/async/cancellable_signal.h"
@@ -46,8 +47,11 @@ bool Advance(std::vector<Routine>& calls) {
 Routine Supervise(PlayHelper::Signal signal, Routine loading) {
     std::vector<Routine> calls;
     calls.push_back(std::move(loading));
+
+    // A restart takes the scene away a frame before it closes the present.
+    const auto isWanted = [&signal] { return !CancellableSignal::IsCancelled(signal) && !Restart::IsRestarting(); };
     try {
-        while (!CancellableSignal::IsCancelled(signal) && Advance(calls)) co_yield NextFrame{};
+        while (isWanted() && Advance(calls)) co_yield NextFrame{};
     } catch (const std::exception& error) {
         Engine::Log::Exception(error);
         ReportFailure();

@@ -175,6 +175,16 @@ TEST_F(InGame, ChosenItemsShieldThePlayAndAreForgottenAfterIt) {
     EXPECT_FALSE(Program::Presents::Helper::PlayHelper::GetItem(1));
 }
 
+TEST_F(InGame, ASoftRestartEndsTheLoadingQuietly) {
+    OpenDetailPage(MISSION_STAGE);
+
+    // The loading goes on in the very frame that takes its scene away.
+    StartFromDetailPage(game);
+    Program::Model::Service::App::Reset();
+    game.WaitForRestart();
+    game.ReachLobby();
+}
+
 TEST_F(InGame, ADamagedChartOrMusicIsAnErrorThatRestartsTheGameAndIsFetchedAgain) {
     OpenDetailPage(MISSION_STAGE);
     const auto pattern = Content::Music::GetPatternAtMusicCode(102, Content::PatternType::Easy);
