@@ -120,6 +120,13 @@ std::filesystem::path ProgramFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
+std::filesystem::path ContentFolder() {
+    const std::filesystem::path program = ProgramFolder();
+    std::error_code error;
+    if (std::filesystem::is_directory(program / "builtin", error)) return program;
+    return (program / VELMARTO_INSTALLED_CONTENT).lexically_normal();
+}
+
 int64_t SystemTime() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();

@@ -12,8 +12,11 @@ class FaultPlan;
 class RequestLog;
 class Service;
 
-/// The folder of the running program, where the build also leaves cdn/ and builtin/.
+/// The folder of the running program.
 std::filesystem::path ProgramFolder();
+/// The folder that holds cdn/ and builtin/: the program's own in the build tree, or the installed one that lies at
+/// the same place from the installed program, wherever the working directory is.
+std::filesystem::path ContentFolder();
 
 /// Milliseconds since 1970 in UTC, which is how the protocol counts time.
 int64_t SystemTime();
@@ -21,7 +24,7 @@ int64_t SystemTime();
 struct Options {
     int port = 0;                                           ///< On loopback; 0 takes a free one.
     std::filesystem::path databaseFile;                     ///< Made when missing. Empty keeps the state in memory.
-    std::filesystem::path contentFolder = ProgramFolder();  ///< Holds cdn/ and builtin/Data/build.json.
+    std::filesystem::path contentFolder = ContentFolder();  ///< Holds cdn/ and builtin/Data/build.json.
     std::function<int64_t()> clock = SystemTime;            ///< Called on the server's threads.
     bool logRequests = false;                               ///< For tests only: the log holds passwords and tokens.
 };

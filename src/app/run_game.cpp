@@ -6,6 +6,7 @@
 
 #include "app/wiring/wiring.h"
 #include "platform/engine/host.h"
+#include "platform/engine/scene/resources.h"
 #include "platform/engine/scene/screen.h"
 #include "platform/engine/scene/world.h"
 #include "platform/engine/storage/folders.h"
@@ -32,7 +33,7 @@ void Play(const Options& options, LinkSocket& links) {
         localServer.emplace(Server::Options{.databaseFile = Folders::State() + "/server.sqlite"});
 
     Screen::SetSize(options.width, options.height);
-    Host host({.title = "Velmarto", .fullscreen = options.fullscreen});
+    Host host({.title = "Velmarto", .icon = "Pictures/window_icon.png", .fullscreen = options.fullscreen});
 
     if (!options.link.empty()) DeepLinks::Post(options.link);
     World::On(World::Phase::Poll).Add([&links] {
@@ -58,6 +59,7 @@ void RunGame(const Options& options) {
     // A peer that hangs up is an error of that one transfer.
     std::signal(SIGPIPE, SIG_IGN);
     KeepLoopbackOffProxies();
+    Resources::SetFolder(Server::ContentFolder() / "builtin");
     Folders::Open(options.dataFolder);
 
     if (const auto links = LinkSocket::Listen())

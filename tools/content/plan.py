@@ -5,7 +5,7 @@ from pathlib import PurePosixPath
 from .errors import ContentError
 from .job import version_of
 
-TREES = ("cdn", "builtin")
+TREES = ("cdn", "builtin", "desktop")
 
 
 class Plan:
@@ -16,7 +16,7 @@ class Plan:
         self.outputs = {}
 
     def add(self, path, content):
-        """Plans `path` ("cdn/..." or "builtin/...") to hold text, bytes or a Job's product. Gives its version."""
+        """Plans `path` ("cdn/...", "builtin/..." or "desktop/...") to hold text, bytes or a Job's product. Gives its version."""
         parts = PurePosixPath(path).parts
         if parts[0] not in TREES or ".." in parts:
             raise ContentError(path, None, "lies outside " + " and ".join(TREES))

@@ -8,7 +8,9 @@
 #include "platform/engine/graphics/picture_codec.h"
 #include "platform/engine/graphics/pixel_grid.h"
 #include "platform/engine/render/rasteriser.h"
+#include "platform/engine/scene/resources.h"
 #include "platform/engine/scene/screen.h"
+#include "platform/runtime/bytes.h"
 #include "platform/runtime/error.h"
 
 namespace Engine {
@@ -38,6 +40,25 @@ void RequireVisibleDriver() {
     }
 }
 
+void SetIcon(SDL_Window* window, const std::string& path) {
+    const auto bytes = path.empty() ? std::nullopt : Resources::LoadText(path);
+    auto picture = bytes ? DecodePicture(AsBytes(*bytes)) : std::nullopt;
+    if (!picture) return;
+
+    // SDL counts rows from the top.
+    std::vector<Color32> rows(picture->pixels.size());
+    const auto width = static_cast<size_t>(picture->width);
+    for (size_t row = 0; row < static_cast<size_t>(picture->height); ++row) {
+        const auto from = picture->pixels.begin() + static_cast<std::ptrdiff_t>(row * width);
+        std::copy_n(from, width, rows.end() - static_cast<std::ptrdiff_t>((row + 1) * width));
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), picture->width, picture->height, 32,
+                                                              picture->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 SDL_Window* OpenWindow(const Window::Options& options) {
     RequireVisibleDriver();
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
@@ -54,6 +75,7 @@ SDL_Window* OpenWindow(const Window::Options& options) {
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           Screen::Width(), Screen::Height(), flags);
     if (!window) Fail("Cannot open a window with OpenGL ES 3");
+    SetIcon(window, options.icon);
     return window;
 }
 

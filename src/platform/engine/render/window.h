@@ -23,6 +23,7 @@ class Window {
 public:
     struct Options {
         std::string title;
+        std::string icon;  ///< A built-in picture, by its path with extension; none when empty or unreadable.
         bool fullscreen = false;
         bool vsync = true;
     };

@@ -1,0 +1,25 @@
+# `cmake --install` lays the game out as a Linux program does: the programs in bin/, their content in
+# share/velmarto/, and a desktop entry with its icons, through which the desktop starts the game and hands it the
+# velmarto:// links that are opened anywhere.
+include(GNUInstallDirs)
+
+set(content_destination "${CMAKE_INSTALL_DATADIR}/velmarto")
+# The installed programs find their content from where they lie, so the prefix may move.
+file(RELATIVE_PATH installed_content "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/velmarto")
+set_source_files_properties(server/local_server.cpp
+    PROPERTIES COMPILE_DEFINITIONS VELMARTO_INSTALLED_CONTENT="${installed_content}")
+
+install(TARGETS velmarto velmarto-server RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(DIRECTORY "${PROJECT_BINARY_DIR}/builtin" "${PROJECT_BINARY_DIR}/cdn" DESTINATION "${content_destination}")
+install(DIRECTORY "${PROJECT_BINARY_DIR}/desktop/icons" DESTINATION "${CMAKE_INSTALL_DATADIR}")
+
+# The entry names the installed program by its full path, which only the install step knows (`--prefix`).
+install(CODE "
+    set(entry_template \"${PROJECT_SOURCE_DIR}/cmake/desktop/app.desktop.in\")
+    set(entry_file \"${PROJECT_BINARY_DIR}/entry/${VELMARTO_APP_ID}.desktop\")
+    set(program \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/velmarto\")
+    set(VELMARTO_APP_ID ${VELMARTO_APP_ID})
+    include(\"${PROJECT_SOURCE_DIR}/cmake/desktop/entry.cmake\")
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\"
+        TYPE FILE FILES \"\${entry_file}\")
+")
