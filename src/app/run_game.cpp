@@ -24,7 +24,9 @@ namespace {
 /// Another game runs on this data folder. Two would write over each other's saves, so this one only passes its link on.
 void HandOver(const Options& options) {
     if (options.link.empty()) throw StateError("the game is already running; a second one needs its own --data-dir");
-    if (!LinkSocket::Send(options.link)) throw StateError("the running game did not take the link");
+    const auto answer = LinkSocket::Send(options.link, std::chrono::seconds(10));
+    if (!answer) throw StateError("the running game did not answer");
+    if (!answer->taken) throw StateError("the running game refused the link: " + answer->status);
 }
 
 void Play(const Options& options, LinkSocket& links) {
@@ -37,7 +39,7 @@ void Play(const Options& options, LinkSocket& links) {
 
     if (!options.link.empty()) DeepLinks::Post(options.link);
     World::On(World::Phase::Poll).Add([&links] {
-        while (const auto link = links.Receive()) DeepLinks::Post(*link);
+        while (auto handed = links.Receive()) DeepLinks::Post(std::move(handed->link), std::move(handed->reply));
     });
 
     ComposeGame({.serverAddress = localServer ? localServer->Address() : options.server});

@@ -14,7 +14,14 @@ public:
     void CloseSingleton() override { Engine::DeepLinks::OnLink().Remove({this, &_Singleton::OnLinkActivation}); }
 
 private:
-    void OnLinkActivation(const std::string& link) { Execute(link); }
+    /// Answers at once: a refusal is reported before Execute returns, while where a link leads may load for long.
+    void OnLinkActivation(const std::string& link, const Engine::DeepLinks::Reply& reply) {
+        const auto refusal = std::make_shared<std::string>();
+        const bool taken = Execute(link, [refusal](const Result& result) {
+            if (!result.succeed) *refusal = result.status.value_or("");
+        });
+        reply({.taken = taken, .status = taken ? "" : *refusal});
+    }
 };
 
 Engine::Shared<Core::ISingleton> UriHandler::NewSingleton() {

@@ -4,17 +4,17 @@
 
 namespace Engine::DeepLinks {
 
-Listeners<const std::string&>& OnLink() {
-    static Listeners<const std::string&> listeners;
+Listeners<const std::string&, const Reply&>& OnLink() {
+    static Listeners<const std::string&, const Reply&> listeners;
     return listeners;
 }
 
-void Post(std::string link) {
-    CallNextFrame([link = std::move(link)] {
+void Post(std::string link, Reply reply) {
+    CallNextFrame([link = std::move(link), reply = std::move(reply)] {
         if (OnLink().IsEmpty())
-            Post(link);
+            Post(link, reply);
         else
-            OnLink()(link);
+            OnLink()(link, reply);
     });
 }
 

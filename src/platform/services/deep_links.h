@@ -9,10 +9,19 @@ namespace Engine::DeepLinks {
 
 inline constexpr const char* SCHEME = "velmarto";
 
+/// What the game made of a link, as soon as it has acted on it or refused it.
+struct Answer {
+    bool taken = false;
+    std::string status;  ///< Why it was refused; empty when it was taken.
+};
+
+/// Hears the answer to one link, at most once. It may be empty.
+using Reply = Delegate<void(const Answer&)>;
+
 /// Raised once for each link, at the start of a frame.
-Listeners<const std::string&>& OnLink();
+Listeners<const std::string&, const Reply&>& OnLink();
 
 /// Hands the game a link. It arrives in the next frame in which anything listens.
-void Post(std::string link);
+void Post(std::string link, Reply reply = {});
 
 }  // namespace Engine::DeepLinks

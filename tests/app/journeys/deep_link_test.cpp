@@ -1,6 +1,9 @@
+#include <cstdio>
 #include <cstdlib>
+#include <future>
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
 #include "account/profile/account.h"
 #include "content/tour/tour.h"
@@ -127,15 +130,40 @@ TEST_F(DeepLink, APlayIsSeenThroughToItsRewards) {
     EXPECT_EQ(Model::Service::Content::Account::GameMoney(), server.Gold());
 }
 
-TEST_F(DeepLink, ASecondProgramHandsItsLinkToTheRunningGame) {
+TEST_F(DeepLink, ASecondProgramHandsItsLinkToTheRunningGameAndSaysOnlyWhenItIsRefused) {
     const auto links = Engine::LinkSocket::Listen();
     game.StartAsReturningPlayer();
 
-    const std::string command = "'" + (Server::ProgramFolder() / "velmarto").string() + "' --data-dir '" +
-                                game.DataFolder().string() + "' velmarto://inapp/collection";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    Engine::DeepLinks::Post(links->Receive().value());
+    // What the second program prints, and how it ends. It waits for the answer, so it runs beside the game.
+    const auto handOver = [&](const std::string& link) {
+        const std::string command = "'" + (Server::ProgramFolder() / "velmarto").string() + "' --data-dir '" +
+                                    game.DataFolder().string() + "' '" + link + "' 2>&1";
+        auto second = std::async(std::launch::async, [command] {
+            std::string output;
+            FILE* pipe = popen(command.c_str(), "r");
+            for (int c = 0; pipe && (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
+            const int status = pipe ? pclose(pipe) : -1;
+            return std::pair(WIFEXITED(status) ? WEXITSTATUS(status) : -1, output);
+        });
+
+        std::optional<Engine::LinkSocket::Handed> handed;
+        for (const auto end = std::chrono::steady_clock::now() + 30s;
+             !handed && std::chrono::steady_clock::now() < end;)
+            handed = links->Receive();
+        if (!handed) return std::pair(-1, std::string("no link arrived"));
+        bool answered = false;
+        Engine::DeepLinks::Post(handed->link, [&answered, reply = handed->reply](const Engine::DeepLinks::Answer& a) {
+            reply(a);
+            answered = true;
+        });
+        game.WaitUntil([&] { return answered; }, 5s, "the answer");
+        return second.get();
+    };
+
+    EXPECT_EQ(handOver("velmarto://inapp/collection"), std::pair(0, std::string()));
     game.WaitFor<Presents::CollectionPlay>();
+    EXPECT_EQ(handOver("velmarto://inapp/tour?pack=12x"),
+              std::pair(1, std::string("velmarto: the running game refused the link: unknown_tour\n")));
 }
 
 TEST_F(DeepLink, TheNewsLeadsToThePackThatItAnnounces) {

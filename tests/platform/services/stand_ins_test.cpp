@@ -1,3 +1,5 @@
+#include <future>
+
 #include <gmock/gmock.h>
 
 #include "platform/engine/input/pointers.h"
@@ -161,7 +163,7 @@ TEST_F(StandIns, AFacebookSessionOutlivesTheRun) {
 TEST_F(StandIns, AppleAnswersTheBrowserThroughItsDeepLink) {
     const Tracked listener;
     std::string link;
-    DeepLinks::OnLink().Add({&listener, [&](const std::string& text) { link = text; }});
+    DeepLinks::OnLink().Add({&listener, [&](const std::string& text, const DeepLinks::Reply&) { link = text; }});
 
     ASSERT_TRUE(Browser::Open(applePage));
     Choose("Approve");
@@ -191,18 +193,37 @@ TEST_F(StandIns, TheBrowserOpensOnlyWebAddresses) {
         EXPECT_FALSE(Browser::Open(address)) << address;
 }
 
-TEST_F(StandIns, ALinkReachesTheOneGameOfADataFolder) {
+TEST_F(StandIns, ALinkReachesTheOneGameOfADataFolderAndHearsItsAnswer) {
     Folders::Open(game.DataFolder() / std::string(150, 'd'));
     auto running = LinkSocket::Listen();
     ASSERT_TRUE(running);
     EXPECT_FALSE(LinkSocket::Listen());
 
-    EXPECT_TRUE(LinkSocket::Send("velmarto://inapp/tour"));
-    EXPECT_EQ(running->Receive(), "velmarto://inapp/tour");
+    // The sender waits for the answer, so it runs beside the game; an answer that never comes ends its wait at once.
+    const std::optional<DeepLinks::Answer> answers[] = {DeepLinks::Answer{.taken = true},
+                                                        DeepLinks::Answer{.status = "not_logged_in"}, std::nullopt};
+    for (const auto& given : answers) {
+        auto sender = std::async(std::launch::async, [] { return LinkSocket::Send("velmarto://inapp/tour", 30s); });
+        std::optional<LinkSocket::Handed> handed;
+        for (const auto end = std::chrono::steady_clock::now() + 30s;
+             !handed && std::chrono::steady_clock::now() < end;)
+            handed = running->Receive();
+        ASSERT_TRUE(handed);
+        EXPECT_EQ(handed->link, "velmarto://inapp/tour");
+        if (given) {
+            handed->reply(*given);
+            handed->reply({.taken = true, .status = "twice"});
+        }
+        handed.reset();
+
+        const auto heard = sender.get();
+        ASSERT_EQ(heard.has_value(), given.has_value());
+        if (heard) EXPECT_EQ(std::pair(heard->taken, heard->status), std::pair(given->taken, given->status));
+    }
     EXPECT_FALSE(running->Receive());
 
     running.reset();
-    EXPECT_FALSE(LinkSocket::Send("velmarto://inapp/tour"));
+    EXPECT_FALSE(LinkSocket::Send("velmarto://inapp/tour", 30s));
     EXPECT_TRUE(LinkSocket::Listen());
 }
 
