@@ -23,3 +23,13 @@ install(CODE "
     file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\"
         TYPE FILE FILES \"\${entry_file}\")
 ")
+
+# What a package's trigger would do: tell the desktop which program takes velmarto:// links. A staged install (DESTDIR)
+# leaves it to the package.
+install(CODE "
+    find_program(update_desktop_database update-desktop-database)
+    if(update_desktop_database AND \"\$ENV{DESTDIR}\" STREQUAL \"\")
+        execute_process(COMMAND \"\${update_desktop_database}\" --quiet
+            \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")
+    endif()
+")

@@ -4,5 +4,10 @@
 if(program MATCHES "[\"`$\\\\%\n]")
     message(FATAL_ERROR "The desktop entry cannot name a program whose path holds \" ` $ \\ % or a line break: ${program}")
 endif()
-set(VELMARTO_PROGRAM "${program}")
+# Quotes only where the path needs them, since the simplest launchers split the key at blanks and take it as it is.
+if(program MATCHES "[ \t'><~|&;*?#()]")
+    set(VELMARTO_PROGRAM "\"${program}\"")
+else()
+    set(VELMARTO_PROGRAM "${program}")
+endif()
 configure_file("${entry_template}" "${entry_file}" @ONLY)

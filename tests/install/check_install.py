@@ -29,22 +29,24 @@ class Install(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.scratch = Path(tempfile.mkdtemp(prefix="velmarto-install-"))
-        # A blank in the prefix, as a home folder may have one.
-        cls.prefix = cls.scratch / "a prefix"
-        install = subprocess.run(["cmake", "--install", BUILD, "--prefix", cls.prefix], capture_output=True, text=True)
-        if install.returncode != 0:
-            shutil.rmtree(cls.scratch)
-            raise AssertionError(install.stdout + install.stderr)
+        # The second has a blank, as a home folder may.
+        cls.plain, cls.prefix = cls.scratch / "plain", cls.scratch / "a prefix"
+        for prefix in (cls.plain, cls.prefix):
+            install = subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], capture_output=True, text=True)
+            if install.returncode != 0:
+                shutil.rmtree(cls.scratch)
+                raise AssertionError(install.stdout + install.stderr)
         cls.share = cls.prefix / "share"
 
     @classmethod
     def tearDownClass(cls):
         shutil.rmtree(cls.scratch)
 
-    def entry(self):
+    @staticmethod
+    def entry(prefix):
         parser = configparser.ConfigParser(interpolation=None, strict=True)
         parser.optionxform = str
-        parser.read(self.share / "applications" / f"{APP_ID}.desktop", encoding="utf-8")
+        parser.read(prefix / "share/applications" / f"{APP_ID}.desktop", encoding="utf-8")
         return parser["Desktop Entry"]
 
     def test_the_layout_is_a_linux_programs(self):
@@ -54,15 +56,18 @@ class Install(unittest.TestCase):
         self.assertTrue(any((self.share / "velmarto/cdn").iterdir()))
 
     def test_the_desktop_entry_is_valid_and_takes_the_games_links(self):
-        file = self.share / "applications" / f"{APP_ID}.desktop"
-        validation = subprocess.run(["desktop-file-validate", file], capture_output=True, text=True)
-        self.assertEqual(validation.returncode, 0, validation.stdout + validation.stderr)
-        self.assertEqual(validation.stdout, "", "no hints or warnings either")
+        # Quoted only where a blank needs it, since xdg-open alone takes the quotes for part of the name.
+        programs = ((self.plain, f"{self.plain}/bin/velmarto"), (self.prefix, f'"{self.prefix}/bin/velmarto"'))
+        for prefix, program in programs:
+            file = prefix / "share/applications" / f"{APP_ID}.desktop"
+            validation = subprocess.run(["desktop-file-validate", file], capture_output=True, text=True)
+            self.assertEqual(validation.returncode, 0, validation.stdout + validation.stderr)
+            self.assertEqual(validation.stdout, "", "no hints or warnings either")
 
-        entry = self.entry()
-        self.assertEqual(entry["Exec"], f'"{self.prefix}/bin/velmarto" %u')
-        self.assertIn("x-scheme-handler/velmarto", entry["MimeType"].split(";"))
-        self.assertEqual(entry["Icon"], APP_ID)
+            entry = self.entry(prefix)
+            self.assertEqual(entry["Exec"], f"{program} %u")
+            self.assertIn("x-scheme-handler/velmarto", entry["MimeType"].split(";"))
+            self.assertEqual(entry["Icon"], APP_ID)
 
     def test_the_icon_comes_in_each_size_of_the_theme(self):
         theme = self.share / "icons/hicolor"
