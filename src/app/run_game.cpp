@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "app/launch_link.h"
 #include "app/wiring/wiring.h"
 #include "platform/engine/host.h"
 #include "platform/engine/scene/resources.h"
@@ -37,7 +38,7 @@ void Play(const Options& options, LinkSocket& links) {
     Screen::SetSize(options.width, options.height);
     Host host({.title = "Velmarto", .icon = "Pictures/window_icon.png", .fullscreen = options.fullscreen});
 
-    if (!options.link.empty()) DeepLinks::Post(options.link);
+    if (!options.link.empty()) FollowWhenReady(options.link);
     World::On(World::Phase::Poll).Add([&links] {
         while (auto handed = links.Receive()) DeepLinks::Post(std::move(handed->link), std::move(handed->reply));
     });

@@ -16,6 +16,7 @@ using ::Web::Uri;
 namespace {
 
 constexpr const char* SCHEMES[] = {"http", "https", Engine::DeepLinks::SCHEME};
+constexpr const char *NOT_SIGNED_IN = "not_logged_in", *BUSY = "busy";
 
 bool ExecuteHttp(const Uri& uri, const Done& done) {
     return UriHandler::Report(done, Engine::Browser::Open(uri.text), uri.scheme);
@@ -49,8 +50,8 @@ bool ExecuteVelmarto(const Uri& uri, const Done& done) {
     const auto route =
         std::ranges::find_if(ROUTES, [&](const Route& r) { return r.host == uri.host && r.path == path; });
     if (route == std::end(ROUTES)) return refuse("method_not_found:" + path);
-    if (uri.host == IN_APP && !InAppLinks::HasPlayer()) return refuse("not_logged_in");
-    if (uri.host == IN_APP && InAppLinks::IsBusy()) return refuse("busy");
+    if (uri.host == IN_APP && !InAppLinks::HasPlayer()) return refuse(NOT_SIGNED_IN);
+    if (uri.host == IN_APP && InAppLinks::IsBusy()) return refuse(BUSY);
 
     Query query;
     Ext::String::UriQuery::ParseQueryText(uri.query, query);
@@ -75,6 +76,11 @@ public:
 
 Engine::Shared<Core::ISingleton> UriImpl::NewSingleton() {
     return Engine::MakeShared<_Singleton>();
+}
+
+bool UriImpl::IsRefusedForNow(const std::string& status) {
+    return status == NOT_SIGNED_IN || status == BUSY ||
+           status == std::string("scheme_not_support:") + Engine::DeepLinks::SCHEME;
 }
 
 }  // namespace Program::Model::Service::Implement

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/singleton/singleton.h"
 
 namespace Program::Model::Service::Implement {
@@ -18,6 +20,10 @@ class UriImpl : public Core::InternalSingleton<UriImpl> {
 public:
     class _Singleton;
     static Engine::Shared<ISingleton> NewSingleton();
+
+    /// Whether a refusal only says "not yet": the game's links are not open yet, no player has signed in, or a screen
+    /// is changing.
+    static bool IsRefusedForNow(const std::string& status);
 };
 
 }  // namespace Program::Model::Service::Implement

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include "account/profile/account.h"
+#include "app/launch_link.h"
 #include "content/tour/tour.h"
 #include "controllers/deep_links/uri_handler.h"
 #include "controllers/league/league_flow_controller.h"
@@ -128,6 +129,13 @@ TEST_F(DeepLink, APlayIsSeenThroughToItsRewards) {
     EXPECT_EQ(Follow("velmarto://inapp/collection"), "refused busy");
     LeaveResult(game);
     EXPECT_EQ(Model::Service::Content::Account::GameMoney(), server.Gold());
+}
+
+TEST_F(DeepLink, TheLinkThatStartsTheGameIsFollowedOnceThePlayerIsIn) {
+    FollowWhenReady("velmarto://inapp/shop?category=gold");
+    FollowWhenReady("velmarto://inapp/cellar");
+    game.StartAsReturningPlayer();
+    game.WaitForPopup("ShopPopup");
 }
 
 TEST_F(DeepLink, ASecondProgramHandsItsLinkToTheRunningGameAndSaysOnlyWhenItIsRefused) {
