@@ -1,10 +1,10 @@
 #include "atlas/object.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "atlas/context.h"
 #include "atlas/read_failed_exception.h"
-#include "atlas/record_sizes.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/utf8.h"
 
@@ -12,6 +12,16 @@ namespace SpriteAtlas {
 
 using Engine::Format;
 using Failure = ReadFailedException;
+
+namespace {
+
+/// Digits with an optional sign, and nothing around them.
+bool IsDecimal(std::string_view text) {
+    if (text.starts_with('+') || text.starts_with('-')) text.remove_prefix(1);
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
 
 void Object::Open(const Data* sad, std::any objExtraData, Object* parent, int id, std::string tag) {
     Close();
@@ -39,10 +49,16 @@ void Object::Close() {
 }
 
 void Object::Read(BinaryReader& reader) {
+    // The records are appended as they are read, so a count that the file cannot hold costs nothing before its first
+    // missing record fails with the issue of that record.
     int count = 0;
-    const auto readCount = [&](int64_t leastSize, const char* message, int issue) {
-        RunReadStep([&] { count = reader.ReadCount(leastSize); },
-                    [&] { return Failure(Format(message, GetPath(true)), issue); });
+    const auto readCount = [&](const char* message, int issue) {
+        RunReadStep(
+            [&] {
+                count = reader.Read<int32_t>();
+                if (count < 0) throw ReadError(Format("SA_READ:BAD_COUNT:{0}", count));
+            },
+            [&] { return Failure(Format(message, GetPath(true)), issue); });
     };
     const auto readRecords = [&](auto read, const char* message, int issue) {
         for (int id = 0; id < count; ++id) {
@@ -51,10 +67,10 @@ void Object::Read(BinaryReader& reader) {
         }
     };
 
-    readCount(LEAST_COMPONENT_SIZE, "SA_EXCEPT_OBJECT_COMPONENT_COUNT, OBJECT:{0}", Failure::IssueExceptComponentCount);
+    readCount("SA_EXCEPT_OBJECT_COMPONENT_COUNT, OBJECT:{0}", Failure::IssueExceptComponentCount);
     readRecords(&Object::ReadComponent, "SA_EXCEPT_OBJECT_COMPONENT, OBJECT:{0}, COMPONENT:{1}",
                 Failure::IssueExceptComponents);
-    readCount(LEAST_CHILD_SIZE, "SA_EXCEPT_OBJECT_CHILD_COUNT, OBJECT:{0}", Failure::IssueExceptChildCount);
+    readCount("SA_EXCEPT_OBJECT_CHILD_COUNT, OBJECT:{0}", Failure::IssueExceptChildCount);
     readRecords(&Object::ReadChild, "SA_EXCEPT_OBJECT_CHILD, OBJECT:{0}, CHILD:{1}", Failure::IssueExceptChilds);
 }
 
@@ -119,7 +135,7 @@ std::optional<std::vector<int>> Object::PathToIdList(std::string_view path) {
 
     std::vector<int> ids;
     for (const auto& piece : Engine::Utf8::Split(path, "/")) {
-        const auto id = Engine::TryParseNumber<int32_t>(piece);
+        const auto id = IsDecimal(piece) ? Engine::TryParseNumber<int32_t>(piece) : std::nullopt;
         if (!id) return std::nullopt;
         ids.push_back(*id);
     }

@@ -7,7 +7,5 @@ namespace SpriteAtlas {
 
 inline constexpr int64_t LEAST_IMAGE_PACK_SIZE = 13;  ///< Name, picture size, option, index count.
 inline constexpr int64_t LEAST_SPRITE_SIZE = 50;      ///< Two names, three rectangles.
-inline constexpr int64_t LEAST_COMPONENT_SIZE = 8;    ///< Size, type.
-inline constexpr int64_t LEAST_CHILD_SIZE = 9;        ///< Tag, two counts.
 
 }  // namespace SpriteAtlas

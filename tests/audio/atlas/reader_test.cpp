@@ -51,7 +51,10 @@ TEST_F(AtlasReader, ReadsTablesAndTreeAndSkipsUnknownComponents) {
     const Object* leaf = root.Search("/1/0");
     EXPECT_EQ(leaf->GetPath(false), "/0/1/0");
     EXPECT_THAT(AttributeComponent::ValueOf(leaf->GetComponent<AttributeComponent>()), ElementsAre(5, 6));
-    for (const char* path : {"", "/x", "1//0", "/2"}) EXPECT_EQ(root.Search(path), nullptr) << path;
+    EXPECT_EQ(root.Search("+1/-0"), leaf);
+    for (const char* path : {"", "/x", "1//0", "/2", " 1/0", "1/0 ", "1/\t0", "+/0", "1/0x"}) {
+        EXPECT_EQ(root.Search(path), nullptr) << path;
+    }
 
     context->Root()->Close();
     EXPECT_FALSE(icon->IsOpened());
@@ -73,7 +76,7 @@ TEST_F(AtlasReader, AFileCutOffAtAnyLengthFailsWithAnIssue) {
     EXPECT_THAT(issues, ElementsAre(101, 301, 401, 501, 601, 701, 702, 801, 802));
 }
 
-TEST_F(AtlasReader, RefusesWrongVersionsAndAbsurdCounts) {
+TEST_F(AtlasReader, RefusesWrongVersionsAndNamesTheRecordWhereAFileEnds) {
     constexpr int HUGE_COUNT = 0x7fffffff;
     const auto body = [] { return AtlasFile::Header().Put(0, 0).Text("root"); };
     AtlasFile deep = body();
@@ -93,8 +96,14 @@ TEST_F(AtlasReader, RefusesWrongVersionsAndAbsurdCounts) {
         {body().Put(1, -8, 9, 0), 702, "SA_EXCEPT_OBJECT_COMPONENT, OBJECT:ROOT, COMPONENT:0"},
         {body().Put(0, 1).Text("").Put(1, 0, 4).Text("").Put(HUGE_COUNT), 702,
          "SA_EXCEPT_OBJECT_COMPONENT, OBJECT:/0,"},
-        {body().Put(0, HUGE_COUNT), 801, "SA_EXCEPT_OBJECT_CHILD_COUNT, OBJECT:ROOT"},
+        {body().Put(0, -1), 801, "SA_EXCEPT_OBJECT_CHILD_COUNT, OBJECT:ROOT"},
+        {body().Put(HUGE_COUNT), 702, "SA_EXCEPT_OBJECT_COMPONENT, OBJECT:ROOT, COMPONENT:0"},
+        {body().Put(0, HUGE_COUNT), 802, "SA_EXCEPT_OBJECT_CHILD, OBJECT:ROOT, CHILD:0"},
         {deep, 802, "SA_EXCEPT_OBJECT_CHILD, OBJECT:/0/0/0"},
+        // Cut inside the child's tag, and just after it: the record that is missing names the failure.
+        {body().Put(0, 1).Append("\x03a", 2), 802, "SA_EXCEPT_OBJECT_CHILD, OBJECT:ROOT, CHILD:0"},
+        {body().Put(0, 1).Text("abc"), 701, "SA_EXCEPT_OBJECT_COMPONENT_COUNT, OBJECT:/0"},
+        {body().Put(0, 1).Text("abc").Put(0), 801, "SA_EXCEPT_OBJECT_CHILD_COUNT, OBJECT:/0"},
     };
     for (const auto& [file, issue, message] : cases) {
         const ReadFailedException failure = FailureOf(file.bytes);
