@@ -9,6 +9,7 @@
 #include "foundation/io/storage.h"
 #include "net/http/http_client.h"
 #include "net/status/net_time.h"
+#include "platform/runtime/utf8.h"
 #include "support/models/league_test.h"
 
 using namespace Program::Model;
@@ -171,20 +172,59 @@ TEST_F(Rankings, TheCacheServesOnlyAnUnforcedFirstPage) {
     EXPECT_EQ(server.Requests().Count("TourGame/getRanking"), 1);
 }
 
-TEST_F(Rankings, AShortRankingIsKeptInTheFilesFormat) {
+TEST_F(Rankings, AFirstPageIsKeptInTheFilesFormatAndOnlyServedWhole) {
     EnableRankingCache();
-    ReplyOnce(MY_RANK, "[0,1]");
+    ReplyOnce(MY_RANK, "[0,4]");
     ReplyOnce(PAGE, R"([{"owner":9001,"score":950000,"accuracy":0.975,"isMaster":true,"updatedAt":12,"patternId":34,
-                     "publicData":{"nickname":"Liszt, \"F\"","pianoId":5,"pianoLevel":6,"level":7}}])");
+                     "publicData":{"nickname":"Liszt, \"F\"","pianoId":5,"pianoLevel":6,"level":7}},
+                     {"owner":9002},{"owner":9003},{"owner":9004},{"owner":9005}])");
     const int64_t now = NetTime::RealTimeMs(), key = NetTime::TimeMs();
     Load(0);
 
     Storage::Lines lines;
     Storage::ReadAllLines(CacheFile(), lines);
-    const Storage::Lines expected{Engine::Format("{0},0,0,1,{1},,1,{2},{3},1,0,4,,", Me(), Chart(), now + 60'000, key),
-                                  R"(9001,950000,0.975,1,12,"Liszt, ""F""",5,6,7,34)"};
-    EXPECT_EQ(lines, expected);
+    ASSERT_EQ(lines.size(), 5u);
+    // The load asks the server once the cache has answered, a frame later.
+    const std::vector<std::string> header = Engine::Utf8::Split(lines[0], ",");
+    ASSERT_EQ(header.size(), 14u);
+    EXPECT_NEAR(std::stoll(header[7]), now + 60'000, 100);
+    EXPECT_EQ(lines[0], Engine::Format("{0},0,0,4,{1},,1,{2},{3},5,0,4,,", Me(), Chart(), header[7], key));
+    EXPECT_EQ(lines[1], R"(9001,950000,0.975,1,12,"Liszt, ""F""",5,6,7,34)");
     EXPECT_EQ(Cached()->GetPage()->Item(0)->Nickname(), "Liszt, \"F\"");
+
+    // Three players are fewer than the four places that a file keeps.
+    ReplyOnce(MY_RANK, "[0,3]");
+    ReplyOnce(PAGE, R"([{"owner":9001},{"owner":9002},{"owner":9003}])");
+    Load(0, /*force=*/true);
+    Storage::ReadAllLines(CacheFile(), lines);
+    EXPECT_EQ(lines.size(), 4u);
+    EXPECT_FALSE(Cached());
+}
+
+TEST_F(Rankings, EveryCacheAnswerComesOnALaterFrame) {
+    EnableRankingCache();
+    Load(0);
+    const auto written = group;
+    RankingCache::RemoveByMusic(Chart(), HARD);
+    game.Step(2);
+    ASSERT_FALSE(Storage::Exists(CacheFile()));
+
+    std::vector<std::string> answers;
+    const auto note = [&answers](const char* name) {
+        return [&answers, name](const auto&) { answers.push_back(name); };
+    };
+    const Engine::DateTime now = NetTime::Time();
+    RankingCache::ReadByMusic(Chart(), HARD, note("missing file"));
+    RankingCache::ReadByLeagueTotal(note("missing league file"));
+    RankingCache::RemoveByTotal(1, HARD, note("nothing to remove"));
+    RankingCache::Overwrite(written, now.AddMinutes(-2), note("expired"));
+    RankingCache::Overwrite(Shared<Ranking::Group>(), now, note("no group"));
+    RankingCache::Overwrite(Shared<League>(), now, now, note("no league"));
+    EXPECT_TRUE(answers.empty());
+
+    game.Step();
+    EXPECT_EQ(answers.size(), 6u);
+    EXPECT_FALSE(Storage::Exists(CacheFile()));
 }
 
 TEST_F(Rankings, AStaleForeignOrDamagedFileIsAMiss) {

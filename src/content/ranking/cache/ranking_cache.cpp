@@ -79,6 +79,21 @@ void StartFileWork(Routine work, DoneCallback callback) {
         StepFileWork(std::move(work), RankingCache::Singleton().signal, std::move(callback)));
 }
 
+Routine CallBackOnNextFrame(Engine::Action callback, Shared<CancellableSignal> signal) {
+    co_yield {};
+    if (!CancellableSignal::IsCancelled(signal)) callback();
+}
+
+/// An answer that needs no file work still comes on a later frame, as every other answer does.
+void CallBackLater(Engine::Action callback) {
+    Ext::Quelt3D::CoroutineTaskManager::AddTask(
+        CallBackOnNextFrame(std::move(callback), RankingCache::Singleton().signal));
+}
+
+void RefuseLater(DoneCallback callback) {
+    CallBackLater([callback = std::move(callback)] { callback(false); });
+}
+
 bool IsUsable(const RankingCache& entry) {
     const auto& model = entry.GetModel();
     return entry.IsValid() && model->key == RankingCache::Singleton().key &&
@@ -88,7 +103,7 @@ bool IsUsable(const RankingCache& entry) {
 /// `content` is a ranking group or a league.
 void WriteEntry(const std::string& id, const auto& content, int rows, DateTime expiredAt, DoneCallback callback) {
     const RankingCache entry(Account::GetUserObjectId(), content, 0, rows, expiredAt, RankingCache::Singleton().key);
-    if (!IsUsable(entry)) return callback(false);
+    if (!IsUsable(entry)) return RefuseLater(std::move(callback));
 
     StartFileWork(RankingCacheFile::Write(RankingCache::ToPath(id), entry.GetModel()), std::move(callback));
 }
@@ -97,7 +112,7 @@ template <class Model, class T>
 void ReadEntry(const std::string& id, const Shared<T>& (RankingCache::*content)() const,
                Engine::Delegate<void(const Shared<T>&)> callback) {
     const std::string path = RankingCache::ToPath(id);
-    if (!Ext::IO::Storage::Exists(path)) return callback(nullptr);
+    if (!Ext::IO::Storage::Exists(path)) return CallBackLater([callback] { callback(nullptr); });
 
     const auto model = MakeShared<Model>();
     StartFileWork(RankingCacheFile::Read(path, model), [model, content, callback](bool succeeded) {
@@ -108,7 +123,7 @@ void ReadEntry(const std::string& id, const Shared<T>& (RankingCache::*content)(
 
 void RemoveEntry(const std::string& id, DoneCallback callback) {
     const std::string path = RankingCache::ToPath(id);
-    if (!Ext::IO::Storage::Exists(path)) return callback(false);
+    if (!Ext::IO::Storage::Exists(path)) return RefuseLater(std::move(callback));
 
     StartFileWork(RankingCacheFile::Remove(path), std::move(callback));
 }
@@ -124,7 +139,7 @@ bool RankingCache::Enabled() {
 }
 
 void RankingCache::Overwrite(const Shared<RankingGroup>& group, DateTime requestedAt, DoneCallback callback) {
-    if (!group) return callback(false);
+    if (!group) return RefuseLater(std::move(callback));
 
     const bool isMusic = group->GetContentType() == RankingContentType::Music;
     const std::string id = isMusic ? ToMusicId(group->PatternId(), group->GetPatternType())
@@ -135,7 +150,7 @@ void RankingCache::Overwrite(const Shared<RankingGroup>& group, DateTime request
 
 void RankingCache::Overwrite(const Shared<League>& league, DateTime requestedAt, DateTime leagueEndAt,
                              DoneCallback callback) {
-    if (!league) return callback(false);
+    if (!league) return RefuseLater(std::move(callback));
 
     const DateTime expiredAt = std::min(leagueEndAt, requestedAt.AddSeconds(Singleton().leagueValidSeconds));
     WriteEntry(ToLeagueTotalId(), league, League::GROUP_SIZE, expiredAt, std::move(callback));

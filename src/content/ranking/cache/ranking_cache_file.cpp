@@ -44,7 +44,8 @@ Routine RankingCacheFile::Read(std::string path, Shared<RankingCacheBaseModel> m
         CsvText::CsvFileReader reader(path);
         model->ReadHeader(NextRow(reader));
 
-        for (int index = model->startIndex; index < model->EndIndex(); ++index) {
+        // Every position that the file was written to keep must be there: a shorter list is never served.
+        for (int index = model->startIndex; index < model->cacheCount; ++index) {
             model->ReadEntity(NextRow(reader));
             if (index % LINES_PER_FRAME == 0) co_yield {};
         }
