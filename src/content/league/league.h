@@ -53,8 +53,9 @@ public:
     using JoinCallback = Engine::Delegate<void(JoinResult)>;
     using GetStatusCallback = Engine::Delegate<void(GetStatusResult, const GroupEntity&)>;
     using GetPlayersCallback = Engine::Delegate<void(GetPlayersResult, const Engine::Shared<League>&, bool fromCache)>;
-    using TakeComfortTicketCallback =
-        Engine::Delegate<void(TakeComfortTicketResult, const std::vector<ComfortTicketData>&)>;
+    /// A ticket of the answer that could not be read stays in its place, empty.
+    using ComfortTickets = std::vector<std::optional<ComfortTicketData>>;
+    using TakeComfortTicketCallback = Engine::Delegate<void(TakeComfortTicketResult, const ComfortTickets&)>;
     /// `direction` is 1 for a promotion, -1 for a demotion, and else 0.
     using SeasonOffCallback = Engine::Delegate<void(SeasonOffResult, std::optional<int64_t> nextTier, int direction)>;
 

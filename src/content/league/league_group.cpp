@@ -30,7 +30,7 @@ Shared<LeagueMarble> MarbleOf(int64_t code) {
 
 Shared<League> League::Create(GroupEntity groupEntity, Statuses statusEntities) {
     std::erase(statusEntities, nullptr);
-    if (!groupEntity || statusEntities.empty()) return nullptr;
+    if (!groupEntity) return nullptr;
 
     auto league = MakeShared<League>();
     league->Setup(std::move(groupEntity), std::move(statusEntities));
@@ -112,7 +112,8 @@ void League::Setup(GroupEntity groupEntity, Statuses statusEntities) {
     if (leagueGroup_->endAt) endAt_ = Time::MsToDateTime(*leagueGroup_->endAt);
     dayOfMonth_ = endAt_.value_or(Time::BaseTime()).AddMinutes(-Config::GetInteger(CONFIG_DAY_OFFSET_MINUTES, 1)).Day();
 
-    SetupMarbles(*rawEntities_.front());
+    // Every member carries the group's marbles; a group without members has none.
+    if (!rawEntities_.empty()) SetupMarbles(*rawEntities_.front());
     SetupLists();
 }
 

@@ -39,11 +39,6 @@ void FillWithGhosts(const PlayersLoad& load, League::Statuses& members) {
 
 void ApplyPlayers(const Shared<PlayersLoad>& load, League::Statuses members, LeagueFeed::Entities feeds) {
     std::erase(members, nullptr);
-    if (members.empty()) {
-        load->done = true;
-        return;
-    }
-
     if (League::Singleton().useFakeUserData) FillWithGhosts(*load, members);
     load->league = League::Create(load->group, std::move(members));
     load->result = load->league->IsExpired() ? Result::OkAsOldSeason : Result::Ok;

@@ -46,11 +46,11 @@ void ReplaceLeagueRecords(MusicStatus& status, const std::vector<Shared<ScoreLea
 void LoadMyScores(const League::GroupEntity& group, const League::GetStatusCallback& callback) {
     const auto onReply = [group, callback](const Handle& handle, const Api::Http::List<ScoreLeague>& scores) {
         const auto status = Account::GetMyMusicStatus();
-        if (!IsSuccess(handle) || !scores || !status)
-            return callback(League::GetStatusResult::SubStatusExcept, nullptr);
+        if (!IsSuccess(handle) || !status) return callback(League::GetStatusResult::SubStatusExcept, nullptr);
 
+        // Without a list the player has no league score yet.
         League::KeepLeagueStatus(group);
-        ReplaceLeagueRecords(*status, *scores);
+        ReplaceLeagueRecords(*status, scores.value_or(Api::Http::List<ScoreLeague>::value_type()));
         callback(League::GetStatusResult::Ok, group);
     };
     LeagueApi::getStatus(group->objectId, WhileOpen<League>(onReply));
@@ -84,11 +84,15 @@ void League::TakeComfortTicket(TakeComfortTicketCallback callback) {
     using Tickets = Api::Http::List<LeagueComfortTicketEntity>;
 
     const auto onReply = [callback = std::move(callback)](const Handle& handle, const Tickets& tickets) {
-        if (!IsSuccess(handle)) return callback(TakeComfortTicketResult::Except, {});
+        // One place for each ticket of the answer, in its order; a failure leaves them all empty.
+        const Tickets::value_type returned = tickets.value_or(Tickets::value_type());
+        std::vector<std::optional<ComfortTicketData>> taken(returned.size());
+        if (!IsSuccess(handle)) return callback(TakeComfortTicketResult::Except, taken);
 
-        std::vector<ComfortTicketData> taken;
-        for (const auto& ticket : tickets.value_or(Tickets::value_type())) {
-            if (ticket) taken.push_back({ticket->sender, Ext::TimeExtension::MsToDateTime(ticket->expiredAt)});
+        for (size_t place = 0; place < returned.size(); ++place) {
+            if (const auto& ticket = returned[place]) {
+                taken[place] = {ticket->sender, Ext::TimeExtension::MsToDateTime(ticket->expiredAt)};
+            }
         }
         callback(TakeComfortTicketResult::Ok, taken);
     };

@@ -136,7 +136,7 @@ private:
         League::TakeComfortTicket(Then(&PipeData::OnTickets));
     }
 
-    void OnTickets(League::TakeComfortTicketResult result, const std::vector<League::ComfortTicketData>& tickets) {
+    void OnTickets(League::TakeComfortTicketResult result, const League::ComfortTickets& tickets) {
         if (result != League::TakeComfortTicketResult::Ok) return Fail(Reason::FailedToComfortTicket);
 
         const bool settled = tickets.empty() || TakeTickets(tickets) ||
@@ -150,18 +150,18 @@ private:
     }
 
     /// Each sender has overtaken the player, who should thus stand right behind the last of them. Gives whether
-    /// reading the players again would change nothing.
-    bool TakeTickets(const std::vector<League::ComfortTicketData>& tickets) {
+    /// reading the players again would change nothing. A ticket that could not be read names nobody in the group.
+    bool TakeTickets(const League::ComfortTickets& tickets) {
         const int myRank = prevMyRank_;
         int lastSenderRank = std::numeric_limits<int>::min();
         bool senderMissing = false;
 
         for (const auto& ticket : tickets) {
-            const int rank = LeagueHelper::FindRank(ticket.senderId, league_);
+            const int rank = ticket ? LeagueHelper::FindRank(ticket->senderId, league_) : UNKNOWN_RANK;
             senderMissing = senderMissing || rank == UNKNOWN_RANK;
             if (!senderMissing) lastSenderRank = std::max(lastSenderRank, rank);
             if (rank != UNKNOWN_RANK && rank < myRank) {
-                comfortUsers_.push_back({ticket.senderId, league_->GetUser(ticket.senderId)->Nickname()});
+                comfortUsers_.push_back({ticket->senderId, league_->GetUser(ticket->senderId)->Nickname()});
             }
         }
         prevMyRank_ = lastSenderRank + 1;

@@ -93,7 +93,13 @@ TEST_F(LeaguePipeline, NamesTheSendersWhoRankAboveThePlayer) {
 
 TEST_F(LeaguePipeline, StopsClaimingWhenTheRanksNeverAgree) {
     SendTickets(987654, 987655);
+    EXPECT_EQ(RunFlow(), OK);
+    EXPECT_EQ(server.Requests().Count(TICKETS), 5);
 
+    // A ticket that cannot be read names nobody in the group either.
+    server.Requests().Clear();
+    server.Faults().Set(TICKETS, Fault::Reply(R"({"code":100,"result":[null]})"));
+    League::ClearCurrentGroup();
     EXPECT_EQ(RunFlow(), OK);
     EXPECT_EQ(server.Requests().Count(TICKETS), 5);
 }

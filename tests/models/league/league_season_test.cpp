@@ -108,19 +108,30 @@ TEST_F(Season, AnIdlePlayerIsDemoted) {
     ExpectBalancesOfFreshLogin();
 }
 
-TEST_F(Season, ComfortTicketsNameTheirSenders) {
-    server.Faults().Set("League/takeComfortTicket",
-                        Fault::Reply(R"({"code":100,"result":[{"sender":501},{"sender":502}]})"));
+TEST_F(Season, ComfortTicketsKeepTheirPlacesInTheAnswer) {
+    const auto take = [this](const char* reply) {
+        server.Faults().Set("League/takeComfortTicket", Fault::Reply(reply).Once());
+        std::vector<std::optional<int64_t>> senders;
+        League::TakeComfortTicketResult result{};
+        League::TakeComfortTicket([&](auto answer, const League::ComfortTickets& tickets) {
+            result = answer;
+            for (const auto& ticket : tickets)
+                senders.push_back(ticket ? std::optional(ticket->senderId) : std::nullopt);
+        });
+        WaitForReplies();
+        return std::pair(result, senders);
+    };
+    using Senders = std::vector<std::optional<int64_t>>;
+    using enum League::TakeComfortTicketResult;
 
-    std::vector<int64_t> senders;
-    League::TakeComfortTicket([&senders](auto, const auto& tickets) {
-        for (const auto& ticket : tickets) senders.push_back(ticket.senderId);
-    });
-    WaitForReplies();
-    EXPECT_EQ(senders, (std::vector<int64_t>{501, 502}));
+    EXPECT_EQ(take(R"({"code":100,"result":[{"sender":501},null,{"sender":502}]})"),
+              std::pair(Ok, Senders{501, std::nullopt, 502}));
+    EXPECT_EQ(take(R"({"code":1,"result":[{"sender":501},{"sender":502}]})"),
+              std::pair(Except, Senders{std::nullopt, std::nullopt}));
+    EXPECT_EQ(take(R"({"code":100,"result":null})"), std::pair(Ok, Senders{}));
 }
 
-TEST_F(Season, ASuccessWithoutAResultIsAFailure) {
+TEST_F(Season, ASuccessWithoutAListIsAnEmptyList) {
     JoinLeague();
     const auto answerNull = [this](const char* route) {
         server.Faults().Set(route, Fault::Reply(R"({"code":100,"result":null})").Once());
@@ -129,9 +140,19 @@ TEST_F(Season, ASuccessWithoutAResultIsAFailure) {
     answerNull("League/getGroupStatus");
     EXPECT_EQ(Answer<League::GetStatusResult>(&League::GetStatus), League::GetStatusResult::Except);
     answerNull("League/getStatus");
-    EXPECT_EQ(Answer<League::GetStatusResult>(&League::GetStatus), League::GetStatusResult::SubStatusExcept);
-    answerNull(PLAYERS);
-    EXPECT_EQ(LoadPlayers().result, League::GetPlayersResult::Except);
+    EXPECT_EQ(Answer<League::GetStatusResult>(&League::GetStatus), League::GetStatusResult::Ok);
+    EXPECT_EQ(Account::GetMyMusicStatus()->GetLeagueRecordBundle().GetRecordCount(), 0);
+
+    for (const char* reply : {R"({"code":100,"result":null})", R"({"code":100,"result":{"groupPlayers":[]}})"}) {
+        server.Faults().Set(PLAYERS, Fault::Reply(reply).Once());
+        const Players players = LoadPlayers();
+        EXPECT_EQ(players.result, League::GetPlayersResult::Ok) << reply;
+        ASSERT_TRUE(players.league) << reply;
+        EXPECT_EQ(players.league->UserCount(), 0);
+        EXPECT_EQ(players.league->GetMarbleCount(), 0);
+        EXPECT_EQ(League::CurrentLeague(), players.league);
+    }
+
     answerNull("League/seasonOff");
     EXPECT_EQ(EndSeason(), SeasonEnd(League::SeasonOffResult::EmptyStatus, {}, 0));
 }
