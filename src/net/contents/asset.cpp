@@ -1,5 +1,7 @@
 #include "net/contents/asset.h"
 
+#include <optional>
+
 #include "core/storage/app_storage.h"
 #include "foundation/models/model_disposer.h"
 #include "net/cdn/cdn_resources_disposer.h"
@@ -119,12 +121,21 @@ public:
         const Shared<Pipeline::BundleSet> bundles = self->bundles;
         const Shared<CancellableSignal> signal = CreateGenerationSignal();
 
-        const auto giveUp = [signal](const Pipeline::Failure&) { CancellableSignal::Cancel(signal); };
+        const auto failure = MakeShared<std::optional<Pipeline::Failure>>();
+        const auto giveUp = [signal, failure](const Pipeline::Failure& first) {
+            *failure = first;
+            CancellableSignal::Cancel(signal);
+        };
         co_yield Pipeline::OpenVersion({signal, nullptr, giveUp}, bundles);
 
         self->isAlreadyCheckAssetUpdate = false;
         if (Generation() != generation) co_return;
-        callback(!CancellableSignal::IsCancelled(signal) && bundles->DiffersFromStored());
+        if (!*failure) co_return callback(bundles->DiffersFromStored());
+
+        // The content can no longer be vouched for, and no later check can start: the answer is the restart, which
+        // runs the whole pipeline again and reports there what is wrong.
+        self->SetFailed(STEPS[0], **failure);
+        callback(true);
     }
 
 private:

@@ -102,8 +102,9 @@ public:
                            Engine::Delegate<void(const LoadResults&)> onComplete = {},
                            Engine::Delegate<void(float)> onProgress = {});
 
-    /// Asks the CDN whether the content has changed since the pipeline ran; when it cannot be reached, the answer is
-    /// no. Throws unless the pipeline has succeeded and no other check is under way.
+    /// Asks the CDN whether the content has changed since the pipeline ran. When the versions cannot be read, the
+    /// pipeline fails as its first step would (state `Except`, "V:" logs) and the answer is yes, since only a restart
+    /// can bring the content back. Throws unless the pipeline has succeeded and no other check is under way.
     static void CheckAssetUpdate(Engine::Delegate<void(bool changed)> callback);
 };
 

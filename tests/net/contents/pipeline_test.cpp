@@ -130,17 +130,20 @@ TEST_F(Pipeline, ANewVersionFetchesOnlyTheChangedMapAndSheet) {
     EXPECT_EQ(CheckForUpdate(), false);
 }
 
-TEST_F(Pipeline, AnUpdateCheckThatFailsAnswersUnchangedAndCanRunAgain) {
+TEST_F(Pipeline, AnUpdateCheckThatFailsFailsThePipelineAndAsksForTheRestart) {
     EXPECT_THROW(Asset::CheckAssetUpdate({}), StateError);
     LoadContent();
 
     server.Faults().Set("google_play.ver", Fault::Status(404));
-    PublishNewPianoSheet();
-    EXPECT_EQ(CheckForUpdate(), false);
-    EXPECT_TRUE(Asset::IsSucceed());
+    EXPECT_EQ(CheckForUpdate(), true);
+    EXPECT_EQ(Asset::GetState(), Asset::State::Except);
+    EXPECT_TRUE(Asset::GetErrorLog().starts_with("V:")) << Asset::GetErrorLog();
+    EXPECT_TRUE(Asset::GetDetailErrorLog().starts_with("V:"));
+    EXPECT_THROW(Asset::CheckAssetUpdate({}), StateError);
 
     server.Faults().Clear("google_play.ver");
-    EXPECT_EQ(CheckForUpdate(), true);
+    LoadContent();
+    EXPECT_EQ(CheckForUpdate(), false);
     game.Log().Take("WWWMUX:UNHANDLED_TARGET");
 }
 
