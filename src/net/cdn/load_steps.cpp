@@ -1,5 +1,6 @@
 #include "net/cdn/load_steps.h"
 
+#include "core/storage/app_storage.h"
 #include "foundation/io/storage.h"
 #include "foundation/text/make_file_uri.h"
 #include "net/cdn/www_handle.h"
@@ -20,8 +21,8 @@ constexpr float TRANSFER_SHARE = 0.99f;
 
 struct UriInfo {
     std::string uri;
-    bool checkValid = false;
-    bool write = false;  ///< To the cache file.
+    bool checkValid = false;  ///< Only the network's source is; the packaged copy is one that the game names itself.
+    bool write = false;       ///< To the cache file.
 };
 
 std::string Bak(const std::string& filename) {
@@ -118,6 +119,12 @@ Routine LoadFromSource(Shared<Handle> handle, UriInfo source) {
     const Shared<Data> data = handle->Value();
     const bool wantsObject = !data->HasOption(WWWFile::OPTION_NO_LOAD);
     const bool streamed = source.write && !wantsObject;
+
+    // The network's source is fetched over the web only: an address that a download gave never reads a file.
+    if (source.checkValid && !Program::Core::AppStorage::HasSceme(source.uri)) {
+        handle->PutExcept(MakeShared<WWWFile::WWWException>("NOT_A_WEB_ADDRESS"), nullptr, source.uri);
+        co_return;
+    }
 
     const auto request = Send(*handle, "WWWByUri", source.uri, streamed ? Bak(data->Filename()) : "");
     if (!request) co_return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/storage/app_storage.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/json.h"
 #include "platform/runtime/log.h"
@@ -25,11 +26,20 @@ std::vector<std::string> ReadServerNames(const Json& cdns) {
     return names;
 }
 
+/// The game server and the CDN are reached over the web and nothing else: an address that came in a download must
+/// never lead to a local file.
+void RequireWebAddress(std::string_view key, const std::string& address) {
+    if (address.empty() || Core::AppStorage::HasSceme(address)) return;
+    throw Error(Format("NETSTAT:MANIFEST:NOT_A_WEB_ADDRESS:{0}, URL:{1}", key, address));
+}
+
 NetManifest::Data ParseData(std::string_view text) {
     const Json json = Json::Parse(text);
 
     NetManifest::Data data;
     JsonTable()("api", data.api)("cdn", data.cdn)("not", data.notice)("ws", data.ws).Read(json);
+    RequireWebAddress("api", data.api);
+    RequireWebAddress("cdn", data.cdn);
     data.cdnServers = ReadServerNames(json["cdns"]);
     return data;
 }

@@ -201,6 +201,17 @@ TEST_F(CdnCache, AFailedWriteDoesNotPutTheNewVersionOnTheOldFile) {
     EXPECT_FALSE(WWWFile::Exists(path));
 }
 
+TEST_F(CdnCache, AnAddressToDownloadIsAWebAddressAndNeverReadsAFile) {
+    Storage::WriteAllText(File("secret"), "kept");
+    for (const std::string& address : {"file://" + File("secret"), "FILE://" + File("secret"), File("secret")}) {
+        for (const uint32_t options : {0u, BATCHED}) {
+            const auto data = Finish(Load(MakeShared<Path>(address, File("copy"), "d=1"), options));
+            EXPECT_EQ(data->ToExceptString(false), "WWWF:NOT_A_WEB_ADDRESS\n") << address;
+            EXPECT_FALSE(Storage::Exists(File("copy")));
+        }
+    }
+}
+
 TEST_F(CdnCache, TheBatchFailsWithoutItsFallbackAndSavesNothingWhenAsked) {
     const auto missing = MakeShared<Path>(server.CdnAddress() + "/missing");
     EXPECT_TRUE(Finish(Load(missing, WWWFile::OPTION_MULTIPLEX))->ToExceptString(false).starts_with("WWWF:Mux:"));

@@ -1,5 +1,7 @@
 #include "net/status/net_stat.h"
 
+#include <gmock/gmock.h>
+
 #include "core/app/app_hooks.h"
 #include "core/errors/except_handler.h"
 #include "core/versions/versions.h"
@@ -7,6 +9,7 @@
 #include "net/http/http_client.h"
 #include "net/status/net_time.h"
 #include "platform/engine/storage/preferences.h"
+#include "platform/runtime/json_value.h"
 #include "support/core/application_test.h"
 #include "support/platform/web_stub.h"
 #include "support/server/test_server.h"
@@ -88,6 +91,23 @@ TEST_F(NetStatTest, AManifestThatIsLostOrUnreadableFailsTheCheckUntilTheNextStar
         EXPECT_EQ(Check().state, ServerState::Online);
     }
     EXPECT_EQ(game.Log().Take("WWWMUX:UNHANDLED_TARGET:"), 3);
+}
+
+TEST_F(NetStatTest, AManifestThatNamesAnythingButTheWebIsRefused) {
+    for (const char* key : {"api", "cdn"}) {
+        for (const char* address : {"file:///etc", "ftp://127.0.0.1/x", "/etc"}) {
+            SCOPED_TRACE(std::string(key) + " " + address);
+            const Engine::Json manifest =
+                Engine::Json(Engine::Json::Object{{"api", server.ApiAddress()}, {"cdn", server.CdnAddress()}})
+                    .Set(key, address);
+            server.Faults().Set("manifest/", Fault::Body(manifest.Dump()).Once());
+
+            EXPECT_EQ(Check().error, "INVALID_MANIFEST");
+            EXPECT_THAT(NetStat::GetManifest().GetError(), testing::HasSubstr("NOT_A_WEB_ADDRESS"));
+            EXPECT_EQ(HttpClient::ApiAddress(), "except");
+        }
+    }
+    EXPECT_EQ(Check().state, ServerState::Online);
 }
 
 TEST_F(NetStatTest, AStalledManifestIsAskedForAgain) {
