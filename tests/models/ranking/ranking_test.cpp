@@ -214,6 +214,9 @@ TEST_F(Rankings, EveryCacheAnswerComesOnALaterFrame) {
         return [&answers, name](const auto&) { answers.push_back(name); };
     };
     const Engine::DateTime now = NetTime::Time();
+    const std::string unreadable = RankingCache::ToPath(RankingCache::ToMusicId(Chart(), PatternType::Easy));
+    Storage::WriteAllText(unreadable, "1,0\n");
+    RankingCache::ReadByMusic(Chart(), PatternType::Easy, note("unreadable file"));
     RankingCache::ReadByMusic(Chart(), HARD, note("missing file"));
     RankingCache::ReadByLeagueTotal(note("missing league file"));
     RankingCache::RemoveByTotal(1, HARD, note("nothing to remove"));
@@ -223,7 +226,8 @@ TEST_F(Rankings, EveryCacheAnswerComesOnALaterFrame) {
     EXPECT_TRUE(answers.empty());
 
     game.Step();
-    EXPECT_EQ(answers.size(), 6u);
+    EXPECT_EQ(answers.size(), 7u);
+    EXPECT_EQ(game.Log().Take("RANKING_CACHE:FILE_FAILED"), 1);
     EXPECT_FALSE(Storage::Exists(CacheFile()));
 }
 

@@ -65,10 +65,15 @@ Progress Step(Routine& work) {
     }
 }
 
+/// The first step runs inside the call that starts the work, so work that ends there still answers a frame later.
 Routine StepFileWork(Routine work, Shared<CancellableSignal> signal, DoneCallback callback) {
-    while (!CancellableSignal::IsCancelled(signal)) {
+    for (bool first = true; !CancellableSignal::IsCancelled(signal); first = false) {
         const Progress progress = Step(work);
-        if (progress != Progress::Working) co_return callback(progress == Progress::Done);
+        if (progress != Progress::Working) {
+            if (first) co_yield {};
+            if (!CancellableSignal::IsCancelled(signal)) callback(progress == Progress::Done);
+            co_return;
+        }
 
         co_yield {};
     }
