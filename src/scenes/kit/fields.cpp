@@ -65,6 +65,7 @@ Engine::InputField& InputField(Builder node, std::string_view placeholder) {
 
     auto& field = node.Add<Engine::InputField>();
     field.transition = Engine::Control::Transition::None;
+    field.selectionColor = BRASS.WithAlpha(0.4f);
     field.label = Label(node.Child("Text").Fill(20, 0, 20, 0), BODY.Sized(21).Literal());
     field.placeholder =
         Label(node.Child("Placeholder").Fill(20, 0, 20, 0), CAPTION.Sized(19).In(MUTED.WithAlpha(0.7f)), placeholder);

@@ -8,6 +8,7 @@
 #include "platform/engine/controls/slider.h"
 #include "platform/engine/graphics/canvas.h"
 #include "platform/engine/graphics/image.h"
+#include "platform/engine/input/clipboard.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/input/pointers.h"
 #include "platform/engine/layout/layout_group.h"
@@ -123,6 +124,118 @@ TEST_F(Controls, AnInputFieldEditsWholeCharactersWithinItsLimit) {
     game.TapAt({5, 5});
     EXPECT_EQ(ended, std::vector<std::string>{"Fa𝄞ü"});
     EXPECT_FALSE(Input::WantsText());
+}
+
+TEST_F(Controls, AnInputFieldTakesTheDesktopsEditingKeys) {
+    using enum TextEdit::Kind;
+
+    /// Typed text, or a key with or without Shift.
+    struct Stroke {
+        TextEdit::Kind key = Insert;
+        std::string typed{};
+        bool shift = false;
+    };
+    const auto typed = [](std::string text) { return Stroke{.typed = std::move(text)}; };
+    const auto shifted = [](TextEdit::Kind key) { return Stroke{.key = key, .shift = true}; };
+
+    struct Case {
+        const char* what;
+        std::string before;
+        std::vector<Stroke> strokes;
+        std::string text;
+        size_t caret, anchor;  // Byte indices.
+        int limit = 0;
+        std::string clipboard{};
+        std::string clipboardAfter = clipboard;
+    };
+    // "é" takes two bytes and "𝄞" four, or two UTF-16 units.
+    const std::vector<Case> cases{
+        {"Ctrl+A and typing replace the old name", "Guest123", {{SelectAll}, typed("Nova")}, "Nova", 4, 4},
+        {"Shift+Home selects back to the start", "abc", {{End}, {Left}, shifted(Home)}, "abc", 0, 2},
+        {"Shift+End selects on to the end", "abc", {{Home}, {Right}, shifted(End)}, "abc", 3, 1},
+        {"Shift and the arrows select whole characters", "aé𝄞", {{End}, shifted(Left), shifted(Left)}, "aé𝄞", 1, 7},
+        {"Shift+Right takes back what Shift+Left selected", "abc", {{End}, shifted(Left), shifted(Right)}, "abc", 3, 3},
+        {"An arrow without Shift goes to that end of the selection", "abcd", {{SelectAll}, {Left}}, "abcd", 0, 0},
+        {"Right goes to the selection's end", "abcd", {{Home}, shifted(Right), {Right}}, "abcd", 1, 1},
+        {"Home and End drop the selection", "abcd", {{SelectAll}, {Home}, {End}}, "abcd", 4, 4},
+        {"Delete takes the character after the caret", "é𝄞x", {{Home}, {Delete}}, "𝄞x", 0, 0},
+        {"Delete at the end does nothing", "ab", {{End}, {Delete}}, "ab", 2, 2},
+        {"Delete takes the selection", "abcd", {{Home}, shifted(Right), shifted(Right), {Delete}}, "cd", 0, 0},
+        {"Backspace takes the selection", "abcd", {{End}, shifted(Left), {Backspace}}, "abc", 3, 3},
+        {"Backspace after Ctrl+A empties the field", "Guest123", {{SelectAll}, {Backspace}}, "", 0, 0},
+        {"Cut and paste move text",
+         "abcd",
+         {{Home}, shifted(Right), shifted(Right), {Cut}, {End}, {Paste}},
+         "cdab",
+         4,
+         4,
+         0,
+         "",
+         "ab"},
+        {"Copy keeps the text", "abc", {{SelectAll}, {Copy}, {Right}, {Paste}}, "abcabc", 6, 6, 0, "", "abc"},
+        {"Copy and Cut without a selection leave the clipboard",
+         "abc",
+         {{End}, {Copy}, {Cut}, {Paste}},
+         "abckeep",
+         7,
+         7,
+         0,
+         "keep"},
+        {"A paste replaces the selection", "abc", {{SelectAll}, {Paste}}, "x𝄞", 5, 5, 0, "x𝄞"},
+        {"A paste drops line breaks and control characters", "", {{Paste}}, "ab", 2, 2, 0, "a\n\tb"},
+        {"A paste is cut to the limit in UTF-16 units", "abc", {{End}, {Paste}}, "abc𝄞", 7, 7, 5, "𝄞𝄞"},
+        {"A selection makes room within the limit", "abcde", {{End}, shifted(Left), typed("xy")}, "abcdx", 5, 5, 5},
+        {"A full field keeps its selection when nothing fits",
+         "abcde",
+         {{Home}, typed("x"), shifted(End)},
+         "abcde",
+         5,
+         0,
+         5},
+    };
+
+    InputField& field = Make<InputField>("Name", [](Builder node, InputField& field) {
+        field.label = node.Size(300, 50).Child("Text").Fill().Add<Text>();
+    });
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        field.characterLimit = test.limit;
+        field.SetText(test.before);
+        Clipboard::SetText(test.clipboard);
+        game.Tap("Name");
+        for (const Stroke& stroke : test.strokes) {
+            stroke.key == Insert ? game.Type(stroke.typed) : game.PressKey(stroke.key, stroke.shift);
+        }
+        EXPECT_EQ(field.GetText(), test.text);
+        EXPECT_EQ(field.Caret(), test.caret);
+        EXPECT_EQ(field.SelectionAnchor(), test.anchor);
+        EXPECT_EQ(Clipboard::Text(), test.clipboardAfter);
+        game.TapAt({5, 5});
+    }
+}
+
+TEST_F(Controls, AnInputFieldShowsItsSelectionBehindTheText) {
+    InputField& field = Make<InputField>("Name", [](Builder node, InputField& field) {
+        field.label = node.Size(300, 50).Child("Text").Fill().Add<Text>();
+    });
+    field.SetText("Guest123");
+    game.Tap("Name");
+    game.PressKey(TextEdit::Kind::Home);
+    for (int step = 0; step < 5; ++step) game.PressKey(TextEdit::Kind::Right, true);
+
+    Node& band = game.NodeAt("Name/Selection");
+    ASSERT_TRUE(band.IsActiveInTree());
+    EXPECT_LT(band.SiblingIndex(), field.label->GetNode().SiblingIndex()) << "it is drawn under the text";
+    const Rect shown = band.GetRectTransform().WorldBounds();
+    const auto caretX = [&](size_t index) {
+        return field.label->GetRectTransform().ToWorld(Vec3(field.label->CaretAt(index).Min(), 0)).x;
+    };
+    EXPECT_GT(caretX(5), caretX(0));
+    EXPECT_NEAR(shown.x, caretX(0), 0.5f);
+    EXPECT_NEAR(shown.XMax(), caretX(5), 0.5f);
+
+    game.TapAt({5, 5});
+    EXPECT_FALSE(game.IsShown("Name/Selection"));
 }
 
 TEST_F(Controls, ADropdownOpensInFrontAndClosesOnAChoiceOrAPressOutside) {

@@ -195,8 +195,8 @@ void Driver::Type(std::string_view text) {
     Step();
 }
 
-void Driver::PressKey(TextEdit::Kind key) {
-    InputFeed::Edit({.kind = key});
+void Driver::PressKey(TextEdit::Kind key, bool shift) {
+    InputFeed::Edit({.kind = key, .extend = shift});
     Step();
 }
 

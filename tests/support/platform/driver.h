@@ -82,7 +82,8 @@ public:
     void TurnWheel(std::string_view path, float notches);
     /// Types into the field that is being edited.
     void Type(std::string_view text);
-    void PressKey(Engine::TextEdit::Kind key);
+    /// With `shift`, the arrows, Home and End select.
+    void PressKey(Engine::TextEdit::Kind key, bool shift = false);
     void Back();
 
     // Raw fingers, in screen pixels. They show in the next frame; none of these runs one.

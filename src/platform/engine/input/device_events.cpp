@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 
 #include <SDL.h>
 
@@ -39,15 +38,23 @@ std::optional<TextEdit::Kind> EditOf(SDL_Keycode key) {
     }
 }
 
-void Paste() {
-    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
-    if (text) InputFeed::Edit({.text = text.get()});
+/// Ctrl with a letter, by the letter that the layout gives. Ctrl with Alt is AltGr on many layouts, which types.
+std::optional<TextEdit::Kind> CommandOf(const SDL_Keysym& key) {
+    using enum TextEdit::Kind;
+    if (!(key.mod & KMOD_CTRL) || (key.mod & KMOD_ALT)) return std::nullopt;
+    switch (key.sym) {
+        case SDLK_a: return SelectAll;
+        case SDLK_c: return Copy;
+        case SDLK_x: return Cut;
+        case SDLK_v: return Paste;
+        default: return std::nullopt;
+    }
 }
 
 void FeedKeyDown(const SDL_KeyboardEvent& event) {
     const SDL_Keysym& key = event.keysym;
-    if (const auto edit = EditOf(key.sym)) InputFeed::Edit({.kind = *edit});
-    if (key.sym == SDLK_v && (key.mod & KMOD_CTRL) && Input::WantsText()) Paste();
+    if (const auto edit = EditOf(key.sym)) InputFeed::Edit({.kind = *edit, .extend = (key.mod & KMOD_SHIFT) != 0});
+    if (const auto command = CommandOf(key)) InputFeed::Edit({.kind = *command});
     if (event.repeat) return;
 
     if (key.sym == SDLK_ESCAPE || key.sym == SDLK_AC_BACK) InputFeed::PressBack();
