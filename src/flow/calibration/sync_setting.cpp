@@ -78,7 +78,6 @@ void PickTestChart() {
 
 void PutAway(Popup& question) {
     question.SetVisible(false);
-    Core::Present::SetIsEnableBackButton(true);
 }
 
 /// Opens a question out of sight. An answer only hides it again.
@@ -125,6 +124,10 @@ void SyncSetting::OnClose(PresentType nextPresent) {
 }
 
 void SyncSetting::OnBack() {
+    // A question that is shown answers the back key as its cancel, as a managed popup would.
+    for (const Ref<Popup>& question : cachedPopups_) {
+        if (question && question->IsVisibled()) return question->OnBack();
+    }
     if (!IsCurrentState(State::AdvancedSetting)) return;
 
     View()->AdvancedView()->IsEdited() ? ShowCachedPopup(CachedPopupType::Back) : GoToMyInfo();
@@ -261,10 +264,7 @@ void SyncSetting::PrepareCachedPopups() {
 
 void SyncSetting::ShowCachedPopup(CachedPopupType type) {
     const Ref<Popup>& question = cachedPopups_[static_cast<size_t>(type)];
-    if (!question) return;
-
-    SetIsEnableBackButton(false);
-    question->SetVisible(true);
+    if (question) question->SetVisible(true);
 }
 
 void SyncSetting::ReleaseCachedPopups() {

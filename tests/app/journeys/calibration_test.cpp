@@ -103,6 +103,25 @@ TEST_F(CalibrationJourney, AResetThatIsNotAppliedStoresNothing) {
     EXPECT_EQ(Game::TouchSyncOption(), 1);
 }
 
+TEST_F(CalibrationJourney, TheBackKeyAnswersTheLeaveQuestionAsItsCancel) {
+    game.Tap("Touch/Row/More");
+    game.Back();
+    ASSERT_TRUE(game.IsShown("NoticePopup2Btn"));
+    EXPECT_EQ(game.TextOf("NoticePopup2Btn/Message"), "Leave without saving your changes?");
+    game.Shoot("journey_calibration_leave_question");
+
+    game.Back();
+    EXPECT_FALSE(game.IsShown("NoticePopup2Btn"));
+    EXPECT_EQ(game.TextOf("Touch/Status"), "+0.01 s") << "the edit is kept";
+    EXPECT_TRUE(Present::CurrentPresent().As<SyncSetting>()->IsCurrentState(SyncSetting::State::AdvancedSetting));
+
+    game.Back();
+    game.Tap("NoticePopup2Btn/BtnOk");
+    game.WaitForPopup("MyInfoPopup");
+    game.WaitUntilSettled();
+    EXPECT_EQ(Game::TouchSyncOption(), 0);
+}
+
 TEST_F(CalibrationJourney, QuittingDuringTheTestPlayClosesThePlayerBeforeItsChart) {
     StartTestPlay();
     game.Run(1s);
