@@ -2,7 +2,7 @@
 
 #include "content/settings/config.h"
 #include "core/analytics/analyst.h"
-#include "platform/services/browser.h"
+#include "core/web_view/web_page.h"
 
 namespace Program::Presents::Helper {
 
@@ -19,7 +19,7 @@ constexpr const char* DEFAULT_TERMS = "https://velmarto.example/terms";
 constexpr const char* DEFAULT_POLICY = "https://velmarto.example/privacy";
 
 void Show(int64_t addressId, const std::string& defaultAddress, Analyst::ViewedContentType page) {
-    Engine::Browser::Open(Config::IsOpened() ? Config::GetString(addressId, defaultAddress) : defaultAddress);
+    Web::OpenPage(Config::IsOpened() ? Config::GetString(addressId, defaultAddress) : defaultAddress);
     Analyst::ViewedContent(page);
 }
 

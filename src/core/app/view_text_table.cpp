@@ -21,6 +21,9 @@ int64_t AppImpl::ToLocaleCode(int64_t viewLocaleCode) {
         case ViewHelper::VStrApplicationUpdatedTitle: return 90004000;
         case ViewHelper::VStrApplicationUpdatedMessage: return 90004001;
         case ViewHelper::VStrApplicationUpdatedButton: return 90004002;
+        case ViewHelper::VStrPageNotOpenedTitle: return 90009000;
+        case ViewHelper::VStrPageNotOpenedMessage: return 90009001;
+        case ViewHelper::VStrPageNotOpenedButton: return 90009002;
         case ViewHelper::VStrLoadingFormat: return 90100000;
         case ViewHelper::VStrPatternType1: return 80001;
         case ViewHelper::VStrPatternType2: return 80002;

@@ -2,7 +2,7 @@
 #include "core/app/locale_text.h"
 #include "core/app/restart.h"
 #include "core/errors/except_handler.h"
-#include "platform/services/browser.h"
+#include "core/web_view/web_page.h"
 #include "toolkit/tasks/coroutine_task_manager.h"
 #include "views/popups/notice_popup.h"
 #include "views/popups/view_helper.h"
@@ -47,10 +47,10 @@ void RestartSoftly(const Answer&) {
     RestartGame();
 }
 
+/// Without a browser the player is given the address first, since the restart leads to the same question.
 void OpenStorePageAndRestart(const Answer&) {
     const std::string page = ExceptHandler::GetHooks().configText(STORE_PAGE_CONFIG);
-    Browser::Open(page.empty() ? DEFAULT_STORE_PAGE : page);
-    RestartGame();
+    Web::OpenPage(page.empty() ? DEFAULT_STORE_PAGE : page, &RestartGame);
 }
 
 PopupRef OfferRetry(const Message& message, const std::string& reason, const Action& retry) {

@@ -113,4 +113,12 @@ Ref<Popup> ViewHelper::OpenBlockedAccountPopup(Callback callback) {
     return OpenNotice("SystemPopup1Btn", notice, std::move(callback));
 }
 
+Ref<Popup> ViewHelper::OpenPageNotOpenedPopup(std::string address, Callback callback) {
+    const Notice notice{
+        .title = Say(VStrPageNotOpenedTitle, "PAGE NOT OPENED"),
+        .lines = {Say(VStrPageNotOpenedMessage, "The page could not be opened. Its address:"), std::move(address)},
+        .ok = Say(VStrPageNotOpenedButton, "OK")};
+    return OpenNotice("SystemPopup1Btn", notice, std::move(callback));
+}
+
 }  // namespace Program::View::Common

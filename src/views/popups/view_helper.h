@@ -27,6 +27,9 @@ public:
     static constexpr int64_t VStrApplicationUpdatedTitle = 141;
     static constexpr int64_t VStrApplicationUpdatedMessage = 142;
     static constexpr int64_t VStrApplicationUpdatedButton = 143;
+    static constexpr int64_t VStrPageNotOpenedTitle = 151;
+    static constexpr int64_t VStrPageNotOpenedMessage = 152;
+    static constexpr int64_t VStrPageNotOpenedButton = 153;
     static constexpr int64_t VStrBlockedAccountTitle = -1;
     static constexpr int64_t VStrBlockedAccountMessage = -2;
     static constexpr int64_t VStrBlockedAccountBtnOk = -3;
@@ -62,6 +65,8 @@ public:
     static Ref<Pop::Popup> OpenReasonPopup(std::string title, std::string message, std::string okText,
                                            std::string reason, Callback callback);
     static Ref<Pop::Popup> OpenBlockedAccountPopup(Callback callback);
+    /// Says that no browser could show the page, and gives its address.
+    static Ref<Pop::Popup> OpenPageNotOpenedPopup(std::string address, Callback callback);
 };
 
 }  // namespace Program::View::Common

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "account/profile/account.h"
 #include "controllers/my_info/my_info_controller.h"
@@ -6,12 +6,15 @@
 #include "flow/lobby/lobby.h"
 #include "support/app/journey.h"
 #include "support/app/play_steps.h"
+#include "support/app/recording_browser.h"
 #include "support/app/shop_steps.h"
 #include "support/app/tour_steps.h"
 
 using namespace Program;
 using namespace Testing;
 using Model::Service::Content::Account;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -94,6 +97,33 @@ TEST_F(MyInfo, AGuestMovedToFacebookIsFoundOnAnotherDevice) {
 
 TEST_F(MyInfo, AGuestMovedToAppleIsFoundOnAnotherDevice) {
     ExpectTheAccountToMove("Menu/4", "BtnApple", Account::AuthProviderType::Apple);
+}
+
+TEST_F(MyInfo, WithoutABrowserTheTermsAreGivenByTheirAddress) {
+    const auto browser = std::make_shared<RecordingBrowser>();
+    browser->starts = false;
+    Engine::Browser::Replace(browser);
+    const struct Restore {
+        ~Restore() { Engine::Browser::Replace(nullptr); }
+    } restore;
+    game.StartAsReturningPlayer();
+    Open();
+
+    game.Tap("Menu/5");
+    game.WaitForPopup("SystemPopup1Btn");
+    EXPECT_THAT(game.TextOf("SystemPopup1Btn/Message"), HasSubstr("No web browser could be started"));
+    EXPECT_EQ(game.TextOf("SystemPopup1Btn/Message/Line1"), browser->opened.at(0));
+    game.Shoot("journey_my_info_terms_not_opened");
+    game.Back();
+    game.WaitUntilGone("SystemPopup1Btn");
+
+    game.Tap("Menu/6");
+    game.WaitForPopup("SystemPopup1Btn");
+    EXPECT_EQ(game.TextOf("SystemPopup1Btn/Message/Line1"), browser->opened.at(1));
+    game.Tap("SystemPopup1Btn/BtnOk");
+    game.WaitUntilGone("SystemPopup1Btn");
+    EXPECT_TRUE(game.IsShown("MyInfoPopup"));
+    EXPECT_THAT(browser->opened, ElementsAre(HasSubstr("terms"), HasSubstr("privacy")));
 }
 
 TEST_F(MyInfo, ClosingDuringTheLoadEndsTheWaitAndShowsNothing) {

@@ -10,8 +10,8 @@
 #include "flow/lobby/lobby.h"
 #include "flow/title/entry.h"
 #include "flow/title/title.h"
-#include "platform/services/browser.h"
 #include "support/app/journey.h"
+#include "support/app/recording_browser.h"
 
 using namespace Program;
 using namespace Testing;
@@ -22,17 +22,6 @@ using Presents::Helper::AccountResourceController;
 using testing::HasSubstr;
 
 namespace {
-
-class RecordingBrowser : public Engine::Browser {
-public:
-    std::vector<std::string> opened;
-
-protected:
-    bool Launch(const std::string& address) override {
-        opened.push_back(address);
-        return true;
-    }
-};
 
 class StartUp : public Journey {
 protected:
@@ -206,6 +195,26 @@ TEST_F(StartUp, AnOutdatedClientIsSentToTheStore) {
 
     RecoverBy("ForemostPopups/BtnOk");
     EXPECT_THAT(browser->opened, testing::SizeIs(1));
+}
+
+TEST_F(StartUp, WithoutABrowserTheStoresAddressIsShownBeforeTheRestart) {
+    browser->starts = false;
+    server.Faults().Set("api/", Fault::Code(static_cast<int>(ApiCode::CLIENT_UPDATE_REQUIRED)));
+    game.Launch();
+    game.WaitUntilShown("ForemostPopups/Message");
+    server.Faults().ClearAll();
+    game.Tap("ForemostPopups/BtnOk");
+
+    game.WaitForPopup("SystemPopup1Btn");
+    EXPECT_THAT(game.TextOf("SystemPopup1Btn/Message"), HasSubstr("No web browser could be started"));
+    ASSERT_THAT(browser->opened, testing::SizeIs(1));
+    EXPECT_EQ(game.TextOf("SystemPopup1Btn/Message/Line1"), browser->opened[0]);
+    EXPECT_FALSE(Restart::IsRestarting());
+    game.Shoot("start_store_page_not_opened");
+
+    game.Tap("SystemPopup1Btn/BtnOk");
+    game.WaitForRestart();
+    game.WaitForPopup("LoginPopup");
 }
 
 TEST_F(StartUp, AFailedDownloadIsRetried) {

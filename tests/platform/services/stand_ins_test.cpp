@@ -1,4 +1,8 @@
+#include <cstdlib>
+#include <filesystem>
 #include <future>
+#include <optional>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -191,6 +195,44 @@ TEST_F(StandIns, AppleAnswersAWebViewThroughItsRedirect) {
 TEST_F(StandIns, TheBrowserOpensOnlyWebAddresses) {
     for (const char* address : {"file:///etc/passwd", "--help", "javascript:alert('http://x')", ""})
         EXPECT_FALSE(Browser::Open(address)) << address;
+}
+
+TEST_F(StandIns, TheBrowserAnswersWhetherTheLauncherFoundABrowser) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> launcher;  ///< The script; none for a machine without one.
+        bool opened;
+    };
+    const std::vector<Case> cases{
+        {"no launcher", std::nullopt, false},
+        {"a launcher without a browser", "exit 3", false},
+        {"a launcher that handed the page on", "exit 0", true},
+        {"a launcher that waits on its browser", "/bin/sleep 3", true},
+    };
+
+    const std::filesystem::path bin = game.DataFolder() / "bin";
+    std::filesystem::create_directories(bin);
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", bin.c_str(), 1);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        std::filesystem::remove(bin / "xdg-open");
+        if (test.launcher) {
+            ReplaceWholeFile((bin / "xdg-open").string(), "#!/bin/sh\n" + *test.launcher + "\n");
+            std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+        }
+
+        std::optional<bool> answer;
+        Browser::Open("https://velmarto.example/terms", [&](bool opened) { answer = opened; });
+        EXPECT_FALSE(answer) << "it answers in a later frame";
+        // The launcher runs in real time, the game on its own clock.
+        for (int wait = 0; wait < 300 && !answer; ++wait) {
+            game.StepBy(20ms);
+            if (!answer) std::this_thread::sleep_for(10ms);
+        }
+        EXPECT_EQ(answer, test.opened);
+    }
+    setenv("PATH", path.c_str(), 1);
 }
 
 TEST_F(StandIns, ALinkReachesTheOneGameOfADataFolderAndHearsItsAnswer) {
