@@ -31,6 +31,8 @@ void HandOver(const Options& options) {
 }
 
 void Play(const Options& options, LinkSocket& links) {
+    // Only now is this the one game on the folder, so what another left behind is no longer under way.
+    Folders::SweepLeftovers();
     std::optional<Server::LocalServer> localServer;
     if (options.server.empty())
         localServer.emplace(Server::Options{.databaseFile = Folders::State() + "/server.sqlite"});

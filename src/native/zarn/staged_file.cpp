@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "native/zarn/constants.h"
+#include "platform/engine/storage/whole_file.h"
 
 namespace zarn {
 
@@ -27,7 +28,7 @@ int StagedFile::Open(const std::string& path, const Options& options) {
     }
 
     // A name of its own: two addresses may be on their way to one file.
-    std::string temporaryPath = path + ".part-XXXXXX";
+    std::string temporaryPath = path + std::string(Engine::DOWNLOAD_STAGE_INFIX) + "XXXXXX";
     descriptor_ = mkostemp(temporaryPath.data(), O_CLOEXEC);
     if (!IsOpen()) return ERROR_FILE_CANNOT_OPEN;
 

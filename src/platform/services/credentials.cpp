@@ -15,6 +15,7 @@ struct Loaded {
     std::string folder;
     Place place = Place::File;
     KeyValues values, saved;
+    bool damaged = false;
 
     std::string FilePath() const { return folder + "/credentials.json"; }
     /// Exists once the folder's credentials are in the keyring, and holds the name of their item.
@@ -24,6 +25,7 @@ struct Loaded {
     bool UsesFile() const { return !std::filesystem::exists(MarkPath()) && std::filesystem::exists(FilePath()); }
 
     void Read();
+    KeyValues ParseItem(const std::string& secret);
     bool Write() const;
 };
 
@@ -31,18 +33,39 @@ void Loaded::Read() {
     const bool choseKeyring = std::filesystem::exists(MarkPath());
     const auto secret = UsesFile() ? std::nullopt : Keyring::Read(ItemName());
 
+    damaged = false;
     if (secret) {
         place = Place::Keyring;
-        values = choseKeyring ? KeyValues::Parse(*secret).value_or(KeyValues()) : KeyValues();
+        values = choseKeyring ? ParseItem(*secret) : KeyValues();
     } else if (choseKeyring) {
         Log::Warning("The keyring that holds the saved sign-ins cannot be reached; none is read or saved in this run");
         place = Place::UnreadKeyring;
         values = {};
     } else {
         place = Place::File;
-        values = KeyValues::Load(FilePath());
+        KeyValues::Found found = KeyValues::Found::Nothing;
+        values = KeyValues::Load(FilePath(), &found);
+        damaged = found == KeyValues::Found::Damaged;
     }
     saved = values;
+}
+
+/// A damaged item is kept beside the one that the next commit writes.
+KeyValues Loaded::ParseItem(const std::string& secret) {
+    if (auto values = KeyValues::Parse(secret)) return *values;
+
+    damaged = true;
+    if (secret.empty()) {
+        Log::Warning("The saved sign-ins are missing from the keyring");
+        return {};
+    }
+    Log::Warning("The saved sign-ins in the keyring cannot be read; they are kept aside");
+    try {
+        Keyring::Write(ItemName() + ".damaged", secret);
+    } catch (const std::exception& error) {
+        Log::Warning(error.what());
+    }
+    return {};
 }
 
 bool Loaded::Write() const try {
@@ -99,11 +122,16 @@ bool Commit() {
     if (loaded.values == loaded.saved) return true;
     if (!loaded.Write()) return false;
     loaded.saved = loaded.values;
+    loaded.damaged = false;
     return true;
 }
 
 void Reload() {
     Current().Read();
+}
+
+bool IsDamaged() {
+    return Current().damaged;
 }
 
 }  // namespace Engine::Credentials

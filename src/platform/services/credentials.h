@@ -20,4 +20,8 @@ bool Commit();
 /// Drops uncommitted changes and reads the store again, as a new run would.
 void Reload();
 
+/// True when the saved sign-ins were there but could not be read, so that what they held is unknown, until a commit
+/// stores new ones. What could not be read is kept aside, never written over.
+bool IsDamaged();
+
 }  // namespace Engine::Credentials

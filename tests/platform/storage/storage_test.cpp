@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <optional>
+#include <system_error>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,14 @@ using namespace Engine;
 namespace fs = std::filesystem;
 
 namespace {
+
+/// Writes the file, or deletes it for nothing.
+void Put(const std::string& path, const std::optional<std::string>& bytes) {
+    if (bytes)
+        ReplaceWholeFile(path, *bytes);
+    else
+        fs::remove(path);
+}
 
 class Storage : public testing::Test {
 protected:
@@ -39,17 +49,60 @@ TEST_F(Storage, PreferencesKeepTheirKindsAndOutliveTheDocuments) {
     EXPECT_FALSE(Preferences::Has("unsaved"));
 }
 
-TEST_F(Storage, DamagedPreferencesGiveWayToTheLastGoodCopy) {
+TEST_F(Storage, AMissingOrDamagedFileGivesWayToTheLastGoodCopy) {
     Preferences::SetString("guest", "way back");
     Preferences::Save();
 
-    for (const char* damage : {"", "{\"integers\": {", "[1]"}) {
-        ReplaceWholeFile(preferencesFile, damage);
+    // Nothing for a file deleted; each damage is set aside under a name of its own.
+    const std::optional<std::string> damages[] = {std::nullopt, "", "{\"integers\": {", "[1]"};
+    for (const auto& damage : damages) {
+        Put(preferencesFile, damage);
         Preferences::Reload();
         EXPECT_EQ(Preferences::GetString("guest"), "way back");
-        EXPECT_EQ(ReadWholeFile(preferencesFile + ".damaged"), damage);
-        EXPECT_EQ(game.Log().Take("damaged"), 1);
+        EXPECT_EQ(ReadWholeFile(preferencesFile), ReadWholeFile(preferencesFile + ".good"));
+        EXPECT_EQ(game.Log().Take("using the last good copy"), 1);
     }
+    EXPECT_EQ(ReadWholeFile(preferencesFile + ".damaged"), "");
+    EXPECT_EQ(ReadWholeFile(preferencesFile + ".damaged-2"), "{\"integers\": {");
+    EXPECT_EQ(ReadWholeFile(preferencesFile + ".damaged-3"), "[1]");
+}
+
+TEST_F(Storage, CredentialsWithNoWholeCopyAreKeptAsideAndReportedUntilNewOnesAreStored) {
+    const std::string file = Folders::State() + "/credentials.json";
+    struct Case {
+        std::optional<std::string> main, good;
+    };
+    for (const Case& damage : {Case{"{", "{"}, Case{std::nullopt, "[1]"}, Case{"", std::nullopt}}) {
+        Credentials::SetString("token", "secret");
+        ASSERT_TRUE(Credentials::Commit());
+        Put(file, damage.main);
+        Put(file + ".good", damage.good);
+
+        Credentials::Reload();
+        EXPECT_TRUE(Credentials::IsDamaged());
+        EXPECT_FALSE(Credentials::Has("token"));
+        EXPECT_EQ(game.Log().Take("cannot be read"), 1);
+
+        Credentials::SetString("token", "a new guest's");
+        ASSERT_TRUE(Credentials::Commit());
+        EXPECT_FALSE(Credentials::IsDamaged());
+        EXPECT_EQ(ReadWholeFile(file + ".damaged"), damage.main);
+        EXPECT_EQ(ReadWholeFile(file + ".good.damaged"), damage.good);
+        for (const char* aside : {".damaged", ".good.damaged"}) fs::remove(file + aside);
+    }
+}
+
+TEST_F(Storage, CredentialsThatAreMissingComeBackFromTheLastGoodCopy) {
+    const std::string file = Folders::State() + "/credentials.json";
+    Credentials::SetString("token", "secret");
+    ASSERT_TRUE(Credentials::Commit());
+    fs::remove(file);
+
+    Credentials::Reload();
+    EXPECT_EQ(Credentials::GetString("token"), "secret");
+    EXPECT_FALSE(Credentials::IsDamaged());
+    EXPECT_EQ(ReadWholeFile(file), ReadWholeFile(file + ".good"));
+    EXPECT_EQ(game.Log().Take("missing"), 1);
 }
 
 TEST_F(Storage, ASaveThatFailsLeavesTheOldPreferencesWhole) {
@@ -61,6 +114,51 @@ TEST_F(Storage, ASaveThatFailsLeavesTheOldPreferencesWhole) {
     EXPECT_FALSE(Preferences::Save());
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("level"), 1);
+}
+
+TEST_F(Storage, AFailedSaveSaysWhyAndKeepsItsChangesForTheNext) {
+    Preferences::SetInt("level", 1);
+    Preferences::Save();
+
+    fs::create_symlink("/dev/full", preferencesFile + ".new");
+    Preferences::SetInt("level", 2);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(Preferences::SaveError(), std::errc::no_space_on_device);
+    EXPECT_EQ(game.Log().Take("cannot write"), 1);
+
+    // The failed write took its staged file with it, as freeing space would.
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_FALSE(Preferences::SaveError());
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("level"), 2);
+}
+
+TEST_F(Storage, TheSweepRemovesOnlyTheStagedFilesOfWritesThatDidNotFinish) {
+    const fs::path state = Folders::State(), documents = Folders::Documents(), temporary = Folders::Temporary();
+    fs::create_directories(documents / "data/sheets");
+    const std::pair<fs::path, bool> files[] = {
+        {state / "preferences.json.new", true},
+        {state / "credentials.json.good.new", true},
+        {state / "server.sqlite", false},
+        {state / "renew", false},
+        {documents / "data/sheets/music.d.part-a1B2c3", true},
+        {temporary / "clip.ogg.part-XyZ789", true},
+        {documents / "data/sheets/music.d", false},
+        {documents / "data/notes.part-12", false},
+        {documents / "data/notes.part-1234567", false},
+        {documents / "data/sheets/music.d.new", false},
+    };
+    for (const auto& [path, swept] : files) ReplaceWholeFile(path, "bytes");
+    // A link is not a file of ours, nor what it points to.
+    const fs::path outside = game.DataFolder() / "mine.txt";
+    ReplaceWholeFile(outside, "the player's");
+    fs::create_symlink(outside, state / "mine.new");
+
+    Folders::SweepLeftovers();
+    for (const auto& [path, swept] : files) EXPECT_EQ(fs::exists(path), !swept) << path;
+    EXPECT_TRUE(fs::is_symlink(state / "mine.new"));
+    EXPECT_EQ(ReadWholeFile(outside), "the player's");
+    EXPECT_EQ(game.Log().Take("did not finish"), 4);
 }
 
 TEST_F(Storage, WithoutAKeyringCredentialsGoToAFileOfTheirOwnerAlone) {

@@ -1,5 +1,7 @@
 #include "platform/engine/storage/folders.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
@@ -7,6 +9,8 @@
 #include <unistd.h>
 
 #include "platform/engine/scene/resources.h"
+#include "platform/engine/storage/whole_file.h"
+#include "platform/runtime/log.h"
 
 namespace Engine::Folders {
 namespace {
@@ -58,6 +62,33 @@ const Layout& Current() {
     return Chosen();
 }
 
+bool IsOwnFile(const fs::directory_entry& entry) {
+    std::error_code error;
+    return entry.symlink_status(error).type() == fs::file_type::regular;
+}
+
+bool IsStagedSave(const std::string& name) {
+    return name.size() > STAGED_SUFFIX.size() && name.ends_with(STAGED_SUFFIX);
+}
+
+/// mkstemp's letters follow the infix.
+bool IsStagedDownload(const std::string& name) {
+    constexpr size_t LETTERS = 6;
+    const size_t infix = name.rfind(DOWNLOAD_STAGE_INFIX);
+    if (infix == std::string::npos || infix == 0) return false;
+    const std::string_view letters = std::string_view(name).substr(infix + DOWNLOAD_STAGE_INFIX.size());
+    return letters.size() == LETTERS &&
+           std::ranges::all_of(letters, [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)); });
+}
+
+void Remove(const fs::path& file) {
+    std::error_code error;
+    if (fs::remove(file, error))
+        Log::Info("Removed " + file.string() + ", left by a write that did not finish");
+    else if (error)
+        Log::Warning("cannot remove " + file.string() + ": " + error.message());
+}
+
 }  // namespace
 
 void Open(const std::optional<fs::path>& dataFolder) {
@@ -79,6 +110,19 @@ std::string Temporary() {
 
 const std::string& State() {
     return Current().state;
+}
+
+void SweepLeftovers() {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(State(), error)) {
+        if (IsOwnFile(entry) && IsStagedSave(entry.path().filename())) Remove(entry.path());
+    }
+    for (const std::string& folder : {Documents(), Temporary()}) {
+        auto entry = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
+        for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+            if (IsOwnFile(*entry) && IsStagedDownload(entry->path().filename())) Remove(entry->path());
+        }
+    }
 }
 
 std::string Program() {

@@ -18,6 +18,10 @@ std::string Temporary();
 /// What must outlive such a deletion: preferences, credentials, the local server's database. Only its owner can enter.
 const std::string& State();
 
+/// Removes what writes cut short by an earlier process left in the game's folders: staged saves in State() and
+/// staged downloads in Documents() and Temporary(). Only while no other process uses these folders.
+void SweepLeftovers();
+
 /// The folder of the running program.
 std::string Program();
 /// The read-only files that ship with the game.

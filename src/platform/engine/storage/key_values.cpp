@@ -29,6 +29,18 @@ float ReadReal(const std::string& text) {
     return value;
 }
 
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+/// Moves a damaged file out of the way under a name of its own, so that an earlier one set aside stays too.
+void SetAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.damaged-{}", path, number);
+    if (std::rename(path.c_str(), aside.c_str()) != 0) Log::Warning("cannot set " + path + " aside");
+}
+
 }  // namespace
 
 std::optional<KeyValues> KeyValues::Parse(std::string_view text) try {
@@ -53,24 +65,42 @@ std::string KeyValues::Serialize() const {
     return Json(Json::Object{{"integers", integers}, {"reals", reals}, {"texts", texts}}).Dump(JsonLayout::Indented);
 }
 
-KeyValues KeyValues::Load(const std::string& path) {
+KeyValues KeyValues::Load(const std::string& path, Found* found) {
+    Found ignored;
+    Found& outcome = found ? *found : ignored;
+    outcome = Found::Whole;
     if (auto values = Read(path)) return *values;
-    if (std::error_code error; !std::filesystem::exists(path, error)) return {};
 
-    const auto spare = Read(path + spareSuffix);
-    std::rename(path.c_str(), (path + ".damaged").c_str());
-    Log::Warning(path + " is damaged and was set aside; " + (spare ? "using the last good copy" : "starting afresh"));
-    if (spare) spare->Save(path);
-    return spare.value_or(KeyValues());
+    const std::string sparePath = path + spareSuffix;
+    const bool present = Exists(path), sparePresent = Exists(sparePath);
+    outcome = Found::Nothing;
+    if (!present && !sparePresent) return {};
+
+    const auto spare = Read(sparePath);
+    if (present) SetAside(path);
+    if (spare) {
+        Log::Warning(path + (present ? " is damaged and was set aside" : " is missing") + "; using the last good copy");
+        spare->Save(path);
+        outcome = Found::Restored;
+        return *spare;
+    }
+
+    if (sparePresent) SetAside(sparePath);
+    Log::Warning(path + " and its last good copy cannot be read and were set aside; starting afresh");
+    outcome = Found::Damaged;
+    return {};
 }
 
-bool KeyValues::Save(const std::string& path) const try {
+bool KeyValues::Save(const std::string& path, std::error_code* error) const try {
     const std::string text = Serialize();
     ReplaceWholeFile(path, text);
     ReplaceWholeFile(path + spareSuffix, text);
+    if (error) error->clear();
     return true;
-} catch (const std::exception& error) {
-    Log::Warning(error.what());
+} catch (const std::exception& failure) {
+    Log::Warning(failure.what());
+    const auto* system = dynamic_cast<const std::system_error*>(&failure);
+    if (error) *error = system ? system->code() : std::make_error_code(std::errc::io_error);
     return false;
 }
 

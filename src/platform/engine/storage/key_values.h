@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 
 namespace Engine {
@@ -17,10 +18,20 @@ public:
     static std::optional<KeyValues> Parse(std::string_view text);
     std::string Serialize() const;
 
-    /// Reads what Save wrote. A damaged file is set aside with a warning, and the last good copy takes its place.
-    static KeyValues Load(const std::string& path);
-    /// Writes the file and its spare copy, each whole or not at all. A failure is logged and gives false.
-    bool Save(const std::string& path) const;
+    /// What Load found on disk.
+    enum class Found {
+        Nothing,   ///< Neither the file nor its last good copy: a first start.
+        Whole,     ///< The file itself.
+        Restored,  ///< The file was missing or damaged; the last good copy took its place, and is written back.
+        Damaged,   ///< No copy could be read. What was there is set aside, and the values start empty.
+    };
+
+    /// Reads what Save wrote. When the file is missing or damaged, the last good copy takes its place; a damaged file
+    /// is set aside with a warning, never deleted or written over.
+    static KeyValues Load(const std::string& path, Found* found = nullptr);
+    /// Writes the file and its spare copy, each whole or not at all. A failure is logged and gives false, and its
+    /// reason goes to `error`.
+    bool Save(const std::string& path, std::error_code* error = nullptr) const;
 
     /// `fallback` when the key is missing or holds another kind of value.
     template <class T>

@@ -9,9 +9,13 @@ namespace {
 struct Loaded {
     std::string folder;
     KeyValues values, saved;
+    std::error_code saveError;
 
     std::string Path() const { return folder + "/preferences.json"; }
-    void Read() { values = saved = KeyValues::Load(Path()); }
+    void Read() {
+        values = saved = KeyValues::Load(Path());
+        saveError.clear();
+    }
 };
 
 Loaded& Current() {
@@ -63,10 +67,17 @@ void DeleteAll() {
 
 bool Save() {
     Loaded& loaded = Current();
-    if (loaded.values == loaded.saved) return true;
-    if (!loaded.values.Save(loaded.Path())) return false;
+    if (loaded.values == loaded.saved) {
+        loaded.saveError.clear();
+        return true;
+    }
+    if (!loaded.values.Save(loaded.Path(), &loaded.saveError)) return false;
     loaded.saved = loaded.values;
     return true;
+}
+
+std::error_code SaveError() {
+    return Current().saveError;
 }
 
 void Reload() {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 
 /// Small values that last between runs. A read gives the fallback when the key is missing or holds another kind of
 /// value. They belong to the folder of Folders::State() and are read from it at first use. Main thread only.
@@ -18,8 +19,11 @@ void SetString(std::string_view key, std::string_view value);
 void Delete(std::string_view key);
 void DeleteAll();
 
-/// Writes the changes to disk, if there are any. A failure is logged and gives false.
+/// Writes the changes to disk, if there are any. A failure is logged and gives false; the changes stay, for a later
+/// Save.
 bool Save();
+/// Why the last Save failed, while its changes are still unsaved; empty otherwise.
+std::error_code SaveError();
 /// Drops unsaved changes and reads the file again, as a new run would.
 void Reload();
 

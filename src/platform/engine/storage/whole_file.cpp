@@ -36,7 +36,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }
 
 void ReplaceWholeFile(const std::string& path, std::string_view bytes) {
-    const std::string staged = path + ".new";
+    const std::string staged = path + std::string(STAGED_SUFFIX);
     const int descriptor = open(staged.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     const File file(descriptor < 0 ? nullptr : fdopen(descriptor, "wb"), std::fclose);
 

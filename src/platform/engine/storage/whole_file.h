@@ -6,6 +6,11 @@
 
 namespace Engine {
 
+/// Where ReplaceWholeFile stages a file: its name and this.
+inline constexpr std::string_view STAGED_SUFFIX = ".new";
+/// Where a download stages a file: its name, this and six letters or digits of its own.
+inline constexpr std::string_view DOWNLOAD_STAGE_INFIX = ".part-";
+
 /// The file's bytes, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
