@@ -1,15 +1,19 @@
+#include "content/settings/locale.h"
 #include "core/ads/ads.h"
 #include "core/errors/except_handler.h"
 #include "flow/title/title.h"
 #include "net/sign_in/login_token.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/utf8.h"
+#include "platform/services/credentials.h"
 #include "screens/title/login_popup.h"
 
 namespace Program::Presents {
 
 using Engine::Shared;
+using Model::Domain::Code::LocaleCode;
 using Model::Domain::Type::AuthProviderType;
+using Model::Service::Content::Locale;
 using Model::Service::Content::SocialNetwork;
 using Model::Service::Implement::ExceptHandler;
 using SNS::ChannelType;
@@ -61,6 +65,10 @@ void Title::SetStateSelectLogin() {
     auto params = Engine::MakeShared<View::Pop::Content::LoginPopup::Params>();
     params->directBuild = true;
     params->onBackOverrideExternal = [](Popup&) {};
+    if (Engine::Credentials::IsDamaged()) {
+        params->title = Locale::Get(LocaleCode::LOGIN_DAMAGED_TITLE, "SIGN-IN DAMAGED_");
+        params->message = Locale::Get(LocaleCode::LOGIN_DAMAGED_MSG, "The saved sign-in could not be read._");
+    }
 
     const auto onAnswer = [this](const Shared<Popup::Result>& answer) {
         const ChannelType channel = ChosenChannel(*answer);

@@ -1,6 +1,7 @@
 #include "scenes/title/title_scenes.h"
 
 #include "platform/engine/animation/clip_player.h"
+#include "platform/engine/layout/size_fitter.h"
 #include "platform/engine/scene/scenes.h"
 #include "scenes/kit/kit.h"
 #include "screens/title/entry_view.h"
@@ -79,7 +80,8 @@ void BuildLoginPopup(Builder root) {
 
     using View::Pop::Content::LoginPopup;
     auto& popup = root.Add<LoginPopup>();
-    const Builder column = Kit::PopupPage(root, popup).Child("Choices").Centre(-316, -132).Size(WIDTH, 200);
+    const Builder page = Kit::PopupPage(root, popup);
+    const Builder column = page.Child("Choices").Centre(-316, -132).Size(WIDTH, 200);
     popup.blindBase->SetVisible(false);
     Kit::Column(column, 16);
 
@@ -91,6 +93,15 @@ void BuildLoginPopup(Builder root) {
     Kit::AsCancel(Kit::BrassButton(column.Child("BtnGuest").Width(WIDTH), "Play as a guest"), popup);
     popup.btnApple = provider("BtnApple", "Sign in with Apple", &LoginPopup::OnClickApple);
     popup.btnFacebook = provider("BtnFacebook", "Sign in with Facebook", &LoginPopup::OnClickFacebook);
+
+    // Over the stage's upper right, clear of the game's name and the choices.
+    const Builder notice =
+        Kit::Paragraphs(Kit::Panel(page.Child("Notice").Inactive().CentreX(262).Top(36).Width(520)), 8);
+    notice.Ensure<Engine::LineLayout>().padding = {.left = 28, .right = 28, .top = 20, .bottom = 22};
+    notice.Add<Engine::SizeFitter>().vertical = Engine::SizeFitter::Fit::Preferred;
+    popup.notice = notice;
+    popup.noticeTitle = Kit::Label(notice.Child("Title"), Kit::NAME.In(Kit::BRASS).Wrapped());
+    popup.noticeMessage = Kit::Label(notice.Child("Message"), Kit::BODY.Wrapped());
 }
 
 }  // namespace
