@@ -1,5 +1,6 @@
 #include "app/wiring/layers.h"
 #include "controllers/deep_links/uri_handler.h"
+#include "controllers/storage/unsaved_preferences.h"
 #include "core/app/app_hooks.h"
 #include "core/app/app_impl.h"
 #include "core/app/built_in_sheets.h"
@@ -7,6 +8,7 @@
 #include "net/records/composer_data.h"
 #include "net/records/config_data.h"
 #include "net/records/music_data.h"
+#include "platform/engine/scene/world.h"
 
 namespace Program::Wiring {
 
@@ -30,6 +32,11 @@ void WireCore(const GameSettings& settings) {
     };
     AppImpl::GetHooks().loadContentSheets = &LoadContentSheets;
     Model::Service::AppHooks::Get().deepLink = {&UriHandler::Open, &UriHandler::Close};
+
+    // Listeners outlast the game, and a test composes it again for each launch.
+    const Engine::Action watch = &Presents::Helper::UnsavedPreferences::Watch;
+    Engine::Listeners<>& poll = Engine::World::On(Engine::World::Phase::Poll);
+    if (!poll.Contains(watch)) poll.Add(watch);
 }
 
 }  // namespace Program::Wiring

@@ -759,6 +759,10 @@ struct LocaleCode {
     static constexpr int64_t SYSTEM_BLOCK_LOGIN_ACCESSDENIED_TITLE = 90301001;
     static constexpr int64_t SYSTEM_BLOCK_LOGIN_ACCESSDENIED_MSG = 90301002;
     static constexpr int64_t SYSTEM_BLOCK_LOGIN_ACCESSDENIED_LEAVE = 90301003;
+    static constexpr int64_t PREFERENCES_UNSAVED_TITLE = 90420001;
+    static constexpr int64_t PREFERENCES_UNSAVED_FULL = 90420002;
+    static constexpr int64_t PREFERENCES_UNSAVED_UNWRITABLE = 90420003;
+    static constexpr int64_t PREFERENCES_UNSAVED_KEPT = 90420004;
 };
 
 }  // namespace Program::Model::Domain::Code

@@ -1,11 +1,16 @@
+#include <filesystem>
+
 #include "content/game/game.h"
 #include "flow/calibration/sync_ingame.h"
 #include "flow/calibration/sync_setting.h"
 #include "flow/lobby/lobby.h"
+#include "platform/engine/storage/folders.h"
+#include "platform/engine/storage/preferences.h"
 #include "screens/calibration/synced_play_view.h"
 #include "support/app/journey.h"
 #include "support/app/play_steps.h"
 #include "support/app/tour_steps.h"
+#include "views/overlays/toast.h"
 
 namespace Testing {
 namespace {
@@ -14,6 +19,7 @@ using Program::Core::Present;
 using Program::Model::Service::Content::Game;
 using Program::Presents::SyncIngame;
 using Program::Presents::SyncSetting;
+using Program::View::Toast;
 
 class CalibrationJourney : public Journey {
 protected:
@@ -120,6 +126,28 @@ TEST_F(CalibrationJourney, TheBackKeyAnswersTheLeaveQuestionAsItsCancel) {
     game.WaitForPopup("MyInfoPopup");
     game.WaitUntilSettled();
     EXPECT_EQ(Game::TouchSyncOption(), 0);
+}
+
+TEST_F(CalibrationJourney, AnOffsetThatCannotBeSavedIsToldAndSavedOnceThereIsRoom) {
+    game.Tap("Touch/Row/More");
+    game.Tap("Foot/Apply");
+    game.Tap("NoticePopup2Btn/BtnCancel");
+
+    // A full disk, until the failed write takes its staged file with it.
+    std::filesystem::create_symlink("/dev/full", Engine::Folders::State() + "/preferences.json.new");
+    game.Back();
+    game.WaitForPopup("MyInfoPopup");
+    game.WaitUntil(&Toast::IsActive);
+    EXPECT_EQ(Toast::Title(), "Settings not saved");
+    EXPECT_EQ(Toast::Message(), "The disk is full. Your change is kept, and the game saves it as soon as it can.");
+    game.Shoot("journey_calibration_unsaved");
+    EXPECT_EQ(game.Log().Take("cannot write"), 1);
+
+    game.WaitUntil([] { return !Engine::Preferences::SaveError(); });
+    game.Run(2s);
+    EXPECT_FALSE(Toast::IsActive());
+    Engine::Preferences::Reload();
+    EXPECT_EQ(Game::TouchSyncOption(), 1);
 }
 
 TEST_F(CalibrationJourney, QuittingDuringTheTestPlayClosesThePlayerBeforeItsChart) {
