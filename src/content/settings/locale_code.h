@@ -93,6 +93,8 @@ struct LocaleCode {
     static constexpr int64_t LOGIN_TERMS_OK = 1004004;
     static constexpr int64_t LOGIN_DAMAGED_TITLE = 1005001;
     static constexpr int64_t LOGIN_DAMAGED_MSG = 1005002;
+    static constexpr int64_t LOGIN_KEYRING_TITLE = 1005003;
+    static constexpr int64_t LOGIN_KEYRING_MSG = 1005004;
 
     static constexpr int64_t COLLECTION_TRY_UNLOCK_OK = 2000001;
     static constexpr int64_t COLLECTION_TRY_UNLOCK_CANCEL = 2000002;

@@ -68,6 +68,9 @@ void Title::SetStateSelectLogin() {
     if (Engine::Credentials::IsDamaged()) {
         params->title = Locale::Get(LocaleCode::LOGIN_DAMAGED_TITLE, "SIGN-IN DAMAGED_");
         params->message = Locale::Get(LocaleCode::LOGIN_DAMAGED_MSG, "The saved sign-in could not be read._");
+    } else if (Engine::Credentials::IsKeyringUnreachable()) {
+        params->title = Locale::Get(LocaleCode::LOGIN_KEYRING_TITLE, "KEYRING CLOSED_");
+        params->message = Locale::Get(LocaleCode::LOGIN_KEYRING_MSG, "The keyring could not be opened._");
     }
 
     const auto onAnswer = [this](const Shared<Popup::Result>& answer) {

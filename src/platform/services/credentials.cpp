@@ -134,4 +134,8 @@ bool IsDamaged() {
     return Current().damaged;
 }
 
+bool IsKeyringUnreachable() {
+    return Current().place == Place::UnreadKeyring;
+}
+
 }  // namespace Engine::Credentials

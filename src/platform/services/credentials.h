@@ -23,5 +23,8 @@ void Reload();
 /// True when the saved sign-ins were there but could not be read, so that what they held is unknown, until a commit
 /// stores new ones. What could not be read is kept aside, never written over.
 bool IsDamaged();
+/// True when they are kept in the desktop's keyring and it could not be opened in this run, so that none is read or
+/// stored until a later run opens it.
+bool IsKeyringUnreachable();
 
 }  // namespace Engine::Credentials

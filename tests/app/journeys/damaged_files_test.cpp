@@ -82,6 +82,20 @@ TEST_F(DamagedFiles, ASignInThatCannotBeReadIsExplainedOnTheTitleAndKeptAside) {
     EXPECT_TRUE(fs::exists(Engine::Folders::State() + "/credentials.json.damaged"));
 }
 
+TEST_F(DamagedFiles, AKeyringThatCannotBeOpenedIsNamedOnTheTitle) {
+    game.StartAsReturningPlayer();
+    game.Quit();
+
+    // This machine has no keyring that a test could reach.
+    Change({"credentials.keyring"}, "item");
+    game.Launch();
+    game.WaitForPopup("LoginPopup");
+    game.WaitUntil([&] { return game.IsShown("LoginPopup/Notice"); });
+    EXPECT_EQ(game.TextOf("LoginPopup/Notice/Title"), "Your keyring could not be opened");
+    game.Shoot("keyring_closed");
+    EXPECT_EQ(game.Log().Take("keyring"), 1);
+}
+
 TEST_F(DamagedFiles, SheetsAreFetchedAgainInTheSameStart) {
     game.StartAsReturningPlayer();
     game.Quit();

@@ -176,6 +176,7 @@ TEST_F(Storage, AFolderThatChoseTheKeyringNeverFallsBackToAFile) {
     Credentials::SetString("token", "secret");
 
     EXPECT_FALSE(Credentials::Commit());
+    EXPECT_TRUE(Credentials::IsKeyringUnreachable());
     EXPECT_FALSE(fs::exists(Folders::State() + "/credentials.json"));
     EXPECT_EQ(game.Log().Take("keyring"), 1);
 }
