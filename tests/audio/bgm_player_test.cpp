@@ -82,6 +82,21 @@ TEST_F(Bgm, AReplacedMusicStaysGoneThroughAPauseAndAResume) {
     EXPECT_TRUE(b->IsPlaying());
 }
 
+TEST_F(Bgm, APausedMusicThatASingleOneReplacesStopsAtOnce) {
+    const auto a = Single("a");
+    Run(0.2);
+    BgmPlayer::PauseAll(0);
+    const auto b = Single("b");
+    EXPECT_FALSE(BgmPlayer::IsPlaying(0, "a"));
+    EXPECT_FALSE(a->IsValid());
+
+    BgmPlayer::ResumeAll(0);
+    Run(2);
+    EXPECT_EQ(BgmPlayer::Count(), 1);
+    EXPECT_EQ(VrinAudio::GetPlayCount(), 1);
+    EXPECT_TRUE(b->IsPlaying());
+}
+
 TEST_F(Bgm, APauseTakesEffectWhenItsFadeMeetsTheEndOfALoop) {
     const auto entry = BgmPlayer::Play(0, "a", true, true, true, 1, 1, 2, 0, 0, 0);
     Run(0.8);

@@ -96,7 +96,7 @@ bool Data::Resume(float fadeTime) {
 }
 
 bool Data::Stop(float fadeTime) {
-    if (StartFade(FadeAction::Stop, fadeTime)) return false;
+    if (!IsPaused() && StartFade(FadeAction::Stop, fadeTime)) return false;
     if (IsValid()) VrinAudio::Stop(PlayId());
     return true;
 }

@@ -62,7 +62,8 @@ public:
     bool Update();
 
     /// Each answers false when it starts a fade instead of acting at once. A fade towards a stop runs on through a
-    /// pause or a resume, so that a music that was replaced does not come back.
+    /// pause or a resume, so that a music that was replaced does not come back. A paused play stops at once, since the
+    /// time of its fade would not run.
     bool Pause(float fadeTime);
     bool Resume(float fadeTime);
     bool Stop(float fadeTime);
