@@ -28,10 +28,10 @@ Engine::Vec2 Translate(Engine::Vec2 cur, Engine::Vec2 dest, float progress, bool
     return HasArrived(way) ? dest : cur + way * std::clamp(progress, 0.0f, 1.0f);
 }
 
-Engine::Vec2 Translate4Fixed(Engine::Vec2 cur, Engine::Vec2 dest, float power, bool) {
+Engine::Vec2 Translate4Fixed(Engine::Vec2 cur, Engine::Vec2 dest, float power, bool clamp) {
     const Engine::Vec2 way = dest - cur;
     const float distance = glm::length(way);
-    return HasArrived(way) || power >= distance ? dest : cur + way / distance * power;
+    return HasArrived(way) || (clamp && power >= distance) ? dest : cur + way / distance * power;
 }
 
 }  // namespace MathHelper

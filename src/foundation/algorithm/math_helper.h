@@ -11,9 +11,9 @@ float CalculateATS(float currentTime, float startTime, float manualTime, float n
 /// The same at the real time since start-up.
 float CalculateATS(float startTime, float manualTime, float nextProgressTarget, float nextProgressPrev);
 
-/// A share of the way. Neither move ever passes `dest`, whatever `clamp` says.
+/// A share of the way, which never passes `dest`, whatever `clamp` says.
 Engine::Vec2 Translate(Engine::Vec2 cur, Engine::Vec2 dest, float progress, bool clamp = true);
-/// A step of the length `power`.
+/// A step of the length `power`. With `clamp` it ends at `dest` when that is nearer; without, it may pass it.
 Engine::Vec2 Translate4Fixed(Engine::Vec2 cur, Engine::Vec2 dest, float power, bool clamp = true);
 
 }  // namespace MathHelper

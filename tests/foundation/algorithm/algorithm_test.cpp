@@ -101,8 +101,11 @@ TEST(MathHelper, AFixedStepArrivesOnlyWhenItReachesTheDestination) {
     for (bool clamp : {true, false}) {
         EXPECT_EQ(MathHelper::Translate4Fixed({0, 0}, {0, 10}, 1, clamp), Vec2(0, 1));
         EXPECT_EQ(MathHelper::Translate4Fixed({0, 0}, {0.5f, 0}, 0.25f, clamp), Vec2(0.25f, 0));
-        EXPECT_EQ(MathHelper::Translate4Fixed({0, 0}, {-3, 0}, 4, clamp), Vec2(-3, 0));
+        EXPECT_EQ(MathHelper::Translate4Fixed({1, 1}, {1, 1}, 4, clamp), Vec2(1, 1));
     }
+    EXPECT_EQ(MathHelper::Translate4Fixed({0, 0}, {-3, 0}, 4), Vec2(-3, 0));
+    EXPECT_EQ(MathHelper::Translate4Fixed({0, 0}, {-3, 0}, 4, false), Vec2(-4, 0));
+    EXPECT_EQ(MathHelper::Translate4Fixed({0, 0}, {0, 2}, 3, false), Vec2(0, 3));
 }
 
 TEST(MathHelper, ProgressRunsFromThePreviousValueToTheTarget) {
