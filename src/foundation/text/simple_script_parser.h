@@ -21,11 +21,10 @@ struct Data {
 bool TryParseLine(std::string_view line, Data& data, std::string_view operatorKeyword = "=",
                   std::string_view trimChars = DEFAULT_TRIM_CHARS);
 
-/// The lines that have the operator.
+/// The lines that have the operator. Unlike a single line, they are trimmed only when `trimChars` are given.
 std::vector<Data> Parse(std::span<const std::string> lines, std::string_view operatorKeyword = "=",
-                        std::string_view trimChars = DEFAULT_TRIM_CHARS);
+                        std::string_view trimChars = {});
 std::vector<Data> Parse(std::string_view script, std::string_view operatorKeyword = "=",
-                        std::string_view trimChars = DEFAULT_TRIM_CHARS,
-                        std::string_view separators = DEFAULT_SEPARATORS);
+                        std::string_view trimChars = {}, std::string_view separators = DEFAULT_SEPARATORS);
 
 }  // namespace Ext::String::SimpleScriptParser

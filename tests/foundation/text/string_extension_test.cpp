@@ -74,10 +74,17 @@ TEST(SimpleScriptParser, SplitsAtTheWholeFirstOperator) {
     EXPECT_FALSE(SimpleScriptParser::TryParseLine(" word ", data));
     EXPECT_EQ(data.keyword, "word");
 
-    const auto entries = SimpleScriptParser::Parse("  \n\n a = b=c \nplain");
+    auto entries = SimpleScriptParser::Parse("  \n\n a = b=c \nplain");
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].keyword, "a ");
-    EXPECT_EQ(entries[0].value, " b=c");
+    EXPECT_EQ(entries[0].keyword, " a ");
+    EXPECT_EQ(entries[0].value, " b=c ");
+
+    entries = SimpleScriptParser::Parse(std::vector<std::string>{" k=v ", "=", " x"}, "=", " ");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].keyword, "k");
+    EXPECT_EQ(entries[0].value, "v");
+    EXPECT_EQ(entries[1].keyword, "");
+    EXPECT_EQ(SimpleScriptParser::Parse(std::vector<std::string>{" k=v "})[0].value, "v ");
 }
 
 TEST(NativeStringConverter, RoundTripsThroughACodePage) {
