@@ -35,6 +35,19 @@ private:
     Trace& trace_;
 };
 
+/// Notes whether a builder had placed it by the time it was created.
+class Placed : public Component {
+public:
+    explicit Placed(Trace& trace) : trace_(trace) {}
+
+protected:
+    void WhenPlaced() override { trace_.emplace_back("placed"); }
+    void WhenCreated() override { trace_.emplace_back("created"); }
+
+private:
+    Trace& trace_;
+};
+
 class SceneTree : public Testing::WorldTest {
 protected:
     void TearDown() override { World::Reset(); }
@@ -61,6 +74,14 @@ TEST_F(SceneTree, ABranchIsCreatedWholeThenEnabledAndStartsInOrder) {
     Step();
     EXPECT_THAT(Take(), ElementsAre("a frame", "b frame", "a disabled", "b disabled", "a destroyed", "b destroyed"));
     EXPECT_FALSE(root);
+}
+
+TEST_F(SceneTree, ABuilderPlacesAComponentBeforeAnActiveNodeCreatesIt) {
+    Builder(Node::Create("live")).Add<Placed>(trace);
+    EXPECT_THAT(Take(), ElementsAre("placed", "created"));
+
+    Builder::Build("held", {}, [this](Builder held) { held.Add<Placed>(trace); });
+    EXPECT_THAT(Take(), ElementsAre("placed", "created"));
 }
 
 TEST_F(SceneTree, AHookMayDestroyItsOwnNodeOrThrowWithoutStoppingTheFrame) {

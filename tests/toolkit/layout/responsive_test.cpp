@@ -120,6 +120,13 @@ TEST_F(ResponsiveTest, SizeStateAndCropFollowTheAspectRatio) {
     EXPECT_EQ(node->Get<RawImage>()->UvArea(), (Rect{0, 0.25f, 1, 0.5f}));
 }
 
+TEST_F(ResponsiveTest, AStateAddedToAnActiveNodeLaysItselfOutAtOnce) {
+    Node& live = Node::Create("Live");
+    auto& state = Builder(live).Add<ResponsiveState>();
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(state.Status()->IsShownWithoutOverride());
+}
+
 TEST_F(ResponsiveTest, TheResizerGrowsIntoTheBlanksFromItsOrigin) {
     using Center = ResponsiveAreaResizer::CalibrateCenter;
     const struct {

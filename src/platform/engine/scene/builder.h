@@ -39,11 +39,10 @@ public:
     /// An existing descendant; throws when there is none.
     Builder Find(std::string_view path) const;
 
+    /// On a node that is already active, the component is placed before it is created.
     template <std::derived_from<Component> T, class... Args>
     T& Add(Args&&... args) const {
-        T& component = node_->Add<T>(std::forward<Args>(args)...);
-        static_cast<Component&>(component).WhenPlaced();
-        return component;
+        return node_->Make<T>(true, std::forward<Args>(args)...);
     }
 
     /// The node's T, added if it has none.

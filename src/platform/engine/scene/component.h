@@ -53,7 +53,7 @@ public:
     virtual void LateEachFrame() {}
 
 protected:
-    /// A builder has just added it; its scene fields are not yet set.
+    /// A builder has just added it, before it can be created; its scene fields are not yet set.
     virtual void WhenPlaced() {}
     /// The recipe that added it has ended; nothing of that recipe is active yet.
     virtual void WhenBuilt() {}

@@ -31,11 +31,12 @@ Node& Node::Insert(std::string name, Node* parent, Kind kind, bool held) {
     return node;
 }
 
-void Node::Adopt(Component* component, bool eachFrame, bool lateEachFrame) {
+void Node::Adopt(Component* component, bool eachFrame, bool lateEachFrame, bool placed) {
     components_.emplace_back(component);
     component->node_ = this;
     component->eachFrame_.wanted = eachFrame;
     component->lateEachFrame_.wanted = lateEachFrame;
+    if (placed) component->WhenPlaced();
     Lifecycle::Added(*component);
 }
 

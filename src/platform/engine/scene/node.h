@@ -79,15 +79,7 @@ public:
 
     template <std::derived_from<Component> T, class... Args>
     T& Add(Args&&... args) {
-        constexpr bool eachFrame = !requires {
-            { &T::EachFrame } -> std::same_as<void (Component::*)()>;
-        };
-        constexpr bool lateEachFrame = !requires {
-            { &T::LateEachFrame } -> std::same_as<void (Component::*)()>;
-        };
-        T* component = new T(std::forward<Args>(args)...);
-        Adopt(component, eachFrame, lateEachFrame);
-        return *component;
+        return Make<T>(false, std::forward<Args>(args)...);
     }
 
     /// The transform comes first. Valid until the components change.
@@ -152,7 +144,21 @@ private:
     Node(std::string name, Kind kind);
 
     static Node& Insert(std::string name, Node* parent, Kind kind, bool held);
-    void Adopt(Component* component, bool eachFrame, bool lateEachFrame);
+    /// With `placed`, the component hears that a builder placed it before it can be created.
+    template <std::derived_from<Component> T, class... Args>
+    T& Make(bool placed, Args&&... args) {
+        constexpr bool eachFrame = !requires {
+            { &T::EachFrame } -> std::same_as<void (Component::*)()>;
+        };
+        constexpr bool lateEachFrame = !requires {
+            { &T::LateEachFrame } -> std::same_as<void (Component::*)()>;
+        };
+        T* component = new T(std::forward<Args>(args)...);
+        Adopt(component, eachFrame, lateEachFrame, placed);
+        return *component;
+    }
+
+    void Adopt(Component* component, bool eachFrame, bool lateEachFrame, bool placed);
     std::vector<std::unique_ptr<Node>>& Siblings() const;
     std::unique_ptr<Node> Detach();
     const Node& Top() const;
