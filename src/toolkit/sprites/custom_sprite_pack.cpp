@@ -102,13 +102,14 @@ void CustomSpritePack::RebuildSprites() {
 }
 
 bool CustomSpritePack::Replace(std::span<const ReplaceData> datas) {
-    // All are read before any is written, since reading may throw.
+    // All are read and checked before any is written, since either may throw.
     std::vector<PixelPatches::Patch> patches;
     for (const ReplaceData& data : datas) {
         const SpriteInfo* region = GetSpriteInfo(data.index);
         if (!region) continue;
 
         const PixelRect block = WholePixels(region->pixelRect);
+        if (!texture->Encloses(block)) throw RangeError("The region " + region->name + " reaches outside the pack");
         patches.push_back({block, data.texture->ReadPixels({data.x, data.y, block.width, block.height})});
     }
 
@@ -121,8 +122,9 @@ void CustomSpritePack::ReplaceAll(const Shared<Texture>& src, int x, int y) {
 }
 
 bool CustomSpritePack::Repack(BinPacker::Textures subTextures, BinPacker::FreeRectChoiceHeuristic packingOption,
-                              int width, int height, int maxSize, int padd, std::span<const Rect> subTextureOffsets) {
-    const auto packed = MakeShared<Texture>(1, 1);
+                              int width, int height, int maxSize, int padd, TextureFormat format, bool linear,
+                              std::span<const Rect> subTextureOffsets) {
+    const auto packed = MakeShared<Texture>(1, 1, format, linear);
     const auto uvRects = BinPacker::PackTextures(*packed, subTextures, packingOption, width, height, padd, maxSize);
     if (!uvRects) return false;
 

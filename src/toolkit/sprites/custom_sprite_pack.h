@@ -92,16 +92,18 @@ public:
     void MarkDirty() { isDirty_ = true; }
     void RebuildSprites();
 
-    // Pixels. A larger source is cropped; one that is too small throws and leaves the texture as it was.
+    // Pixels. A larger source is cropped; one that is too small, or a region that reaches outside the pack, throws and
+    // leaves the texture as it was.
 
     /// Overwrites whole regions, skipping the entries that name none. False when nothing was copied.
     bool Replace(std::span<const ReplaceData> datas);
     void ReplaceAll(const Engine::Shared<Engine::Texture>& src, int x, int y);
 
-    /// Packs the pictures into a new texture, with one region named after each. False, and no change, when they do not
-    /// fit within `maxSize`.
+    /// Packs the pictures into a new texture of that format, with one region named after each. False, and no change,
+    /// when they do not fit within `maxSize`.
     bool Repack(BinPacker::Textures subTextures, BinPacker::FreeRectChoiceHeuristic packingOption, int width,
-                int height, int maxSize, int padd, std::span<const Engine::Rect> subTextureOffsets = {});
+                int height, int maxSize, int padd, Engine::TextureFormat format = Engine::TextureFormat::RGBA32,
+                bool linear = false, std::span<const Engine::Rect> subTextureOffsets = {});
 
     // Showing a sprite; nothing when it or the graphic is missing. An `offset`, in pixels, moves the left and bottom
     // edges in by its lower left corner, and the right and top edges by its upper right one.

@@ -67,6 +67,19 @@ TEST(Texture, RefusesBlocksThatReachOutside) {
     EXPECT_THROW(Sprite(texture, Rect{1, 1, 3.5f, 1}), RangeError);
 }
 
+TEST(Texture, OneWithoutAlphaKeepsEveryPixelOpaque) {
+    Texture texture(2, 2, TextureFormat::RGB24, true);
+    EXPECT_EQ(texture.PixelAt(0, 0), Color32(0, 0, 0));
+    texture.WritePixels({1, 1, 1, 1}, std::vector{Color32(9, 8, 7, 0)});
+    EXPECT_EQ(texture.PixelAt(1, 1), Color32(9, 8, 7));
+    EXPECT_EQ(texture.PixelAt(1, 0), Color32(0, 0, 0));
+
+    texture.Reset(3, 3);
+    EXPECT_EQ(texture.ReadPixels({0, 0, 3, 3}), std::vector(9, Color32(0, 0, 0)));
+    EXPECT_EQ(texture.Format(), TextureFormat::RGB24);
+    EXPECT_TRUE(texture.IsLinear());
+}
+
 TEST_F(Pictures, SmallBuiltInOnesShareAPageAndKeepTheirPixels) {
     Write("one.png", 40, 20);
     Write("two.png", 30, 30);

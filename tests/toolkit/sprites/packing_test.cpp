@@ -105,6 +105,11 @@ TEST_F(SpritePack, CropsALargerPictureAndRefusesOneThatDoesNotCoverItsRegion) {
     EXPECT_THROW(pack.ReplaceAll(large, 0, 0), RangeError);
     EXPECT_EQ(pack.texture->PixelAt(2, 3), RED);
 
+    pack.Add("edge", {98, 0, 4, 4});
+    EXPECT_THROW(pack.Replace(Batch{{0, large}, {1, large}}), RangeError);
+    EXPECT_EQ(pack.texture->PixelAt(2, 3), RED);
+    EXPECT_EQ(pack.texture->PixelAt(98, 0), NOTHING);
+
     pack.ReplaceAll(SolidTexture(101, 101, BLUE), 1, 1);
     EXPECT_EQ(pack.texture->PixelAt(99, 99), BLUE);
 }
@@ -129,6 +134,14 @@ TEST_F(SpritePack, RepackNamesItsRegionsAndChangesNothingWhenItFails) {
     EXPECT_TRUE(pack.Repack(pictures, {}, 9, 4, 64, 1));
     EXPECT_EQ(pack.Count(), 2);
     EXPECT_EQ(pack.Get("blue")->GetSprite()->Area(), (Rect{5, 0, 4, 4}));
+    EXPECT_EQ(pack.texture->PixelAt(4, 0), NOTHING);
+
+    const Rect insets[]{{1, 0, 0, 0}};
+    EXPECT_TRUE(pack.Repack(pictures, {}, 9, 4, 64, 1, TextureFormat::RGB24, true, insets));
+    EXPECT_EQ(pack.texture->Format(), TextureFormat::RGB24);
+    EXPECT_TRUE(pack.texture->IsLinear());
+    EXPECT_EQ(pack.texture->PixelAt(4, 0), Color32(0, 0, 0));
+    EXPECT_EQ(pack.GetSpriteInfo(0)->offsetRect, insets[0]);
 }
 
 }  // namespace

@@ -54,6 +54,11 @@ std::optional<Picture> Examine(ByteSpan bytes) {
 
 Texture::Texture(int width, int height) : Texture(Transparent(width, height)) {}
 
+Texture::Texture(int width, int height, TextureFormat format, bool linear) : Texture(width, height) {
+    format_ = format;
+    linear_ = linear;
+}
+
 Texture::Texture(Picture picture, std::vector<std::uint8_t> encoded) {
     Take(std::move(picture));
     encoded_ = std::move(encoded);
@@ -140,6 +145,11 @@ void Texture::WritePixels(PixelRect block, std::span<const Color32> pixels) {
     Pixels();
     encoded_ = std::vector<std::uint8_t>();
     CopyOverlap(block, pixels, Whole(), pixels_);
+    if (format_ != TextureFormat::RGBA32) {
+        for (int y = block.y; y < block.y + block.height; ++y) {
+            Conform(std::span(pixels_).subspan(static_cast<size_t>(y) * width_ + block.x, block.width));
+        }
+    }
     MarkChanged(block);
 }
 
@@ -187,6 +197,7 @@ void Texture::Take(Picture picture) {
     width_ = picture.width;
     height_ = picture.height;
     pixels_ = std::move(picture.pixels);
+    Conform(pixels_);
     encoded_ = std::vector<std::uint8_t>();
     sheet_ = sheet_ && pixels_.empty();
     patches_ = {};
@@ -198,13 +209,23 @@ std::vector<Color32> Texture::Recover() const {
 
     auto picture = DecodePicture(encoded_);
     const bool fits = picture && picture->width == width_ && picture->height == height_;
-    return fits ? std::move(picture->pixels) : std::vector<Color32>(Whole().Count());
+    std::vector<Color32> pixels = fits ? std::move(picture->pixels) : std::vector<Color32>(Whole().Count());
+    Conform(pixels);
+    return pixels;
+}
+
+bool Texture::Encloses(PixelRect block) const {
+    return block.x >= 0 && block.y >= 0 && block.width >= 0 && block.height >= 0 && block.width <= width_ - block.x &&
+           block.height <= height_ - block.y;
 }
 
 void Texture::Require(PixelRect block) const {
-    if (block.x < 0 || block.y < 0 || block.width < 0 || block.height < 0 || block.width > width_ - block.x ||
-        block.height > height_ - block.y) {
-        throw RangeError("The block of pixels lies outside the texture");
+    if (!Encloses(block)) throw RangeError("The block of pixels lies outside the texture");
+}
+
+void Texture::Conform(std::span<Color32> pixels) const {
+    if (format_ == TextureFormat::RGB24) {
+        for (Color32& pixel : pixels) pixel.a = 255;
     }
 }
 

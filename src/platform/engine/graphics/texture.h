@@ -16,6 +16,9 @@ namespace Engine {
 class GpuTexture;
 struct Picture;
 
+/// How a texture keeps its pixels. One without alpha reads back, and shows, every pixel opaque.
+enum class TextureFormat { RGBA32, RGB24 };
+
 /// A picture of RGBA pixels with straight alpha, rows from the bottom.
 ///
 /// Writes reach the screen by themselves with the next drawn frame. Making and decoding a texture needs no graphics
@@ -29,6 +32,9 @@ public:
 
     /// A transparent picture. Throws unless both sides are within 1..MAX_SIDE.
     Texture(int width, int height);
+    /// `linear` tells that the pixels hold linear values rather than sRGB ones. The engine blends in gamma space, as
+    /// phones mostly do, and there the flag changes nothing that is drawn.
+    Texture(int width, int height, TextureFormat format, bool linear);
     /// `encoded` is the PNG or JPEG that the picture came from, if any.
     explicit Texture(Picture picture, std::vector<std::uint8_t> encoded = {});
     ~Texture();
@@ -50,6 +56,11 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     Vec2 Size() const { return {width_, height_}; }
+    /// Kept through every change of size and pixels.
+    TextureFormat Format() const { return format_; }
+    bool IsLinear() const { return linear_; }
+    /// Whether the block lies wholly inside the texture.
+    bool Encloses(PixelRect block) const;
 
     /// Pixel (x, y) is entry x + y * Width(). Valid until the texture is next changed, drawn or released.
     std::span<const Color32> Pixels() const;
@@ -87,6 +98,8 @@ private:
     PixelRect Whole() const { return {0, 0, width_, height_}; }
     bool CanDecodeAgain() const { return !encoded_.empty(); }
     void DropPixels() { pixels_ = std::vector<Color32>(); }
+    /// Makes the pixels fit the format.
+    void Conform(std::span<Color32> pixels) const;
 
     void Take(Picture picture);
     std::vector<Color32> Recover() const;
@@ -103,6 +116,8 @@ private:
     std::vector<std::uint8_t> encoded_;
     bool repeats_ = false;
     bool sheet_ = false;
+    TextureFormat format_ = TextureFormat::RGBA32;
+    bool linear_ = false;
     bool atlasPage_ = false;
 
     std::unique_ptr<GpuTexture> gpu_;
