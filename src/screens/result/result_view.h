@@ -62,6 +62,13 @@ public:
     void OnStartPlayStatistics() { Announce(Event::PlayStatistics); }
     void OnStartPlayNewRecord();
 
+    // The same steps for a clip that calls them whatever the page: these raise their event in any case.
+    void OnPlayTopInfo() { DoEvent(Event::PlayTopInfo); }
+    void OnPlayStar() { DoEvent(Event::PlayStar); }
+    void OnPlayStarUnit() { DoEvent(Event::PlayStarUnit); }
+    void OnPlayScore() { DoEvent(Event::PlayScore); }
+    void OnPlayStatistics() { DoEvent(Event::PlayStatistics); }
+    void OnPlayNewRecord() { DoEvent(Event::PlayNewRecord); }
     void OnClickSkip() { DoEvent(Event::Skip); }
     void OnClickNext() { DoEvent(Event::Next); }
 

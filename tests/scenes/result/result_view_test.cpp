@@ -1,5 +1,7 @@
 #include "screens/result/result_view.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "screens/result/rank_up_popup.h"
@@ -64,6 +66,40 @@ TEST(ResultScreen, TheClipAnnouncesWhatWasEarnedAndThenOffersNext) {
     ExpectFinalState(stage);
     EXPECT_EQ(heard, (std::vector{Event::PlayStarUnit, Event::PlayStarUnit, Event::PlayStarUnit, Event::PlayStarUnit,
                                   Event::PlayScore, Event::PlayNewRecord}));
+}
+
+TEST(ResultScreen, APageWithoutAnimationHearsOnlyTheStepsThatAreCalledWhateverThePage) {
+    using Step = std::function<void(ResultView&)>;
+    struct Case {
+        Event event;
+        Step marked, always;
+    };
+    const Case cases[] = {
+        {Event::PlayTopInfo, &ResultView::OnStartPlayTopInfo, &ResultView::OnPlayTopInfo},
+        {Event::PlayStar, &ResultView::OnStartPlayStar, &ResultView::OnPlayStar},
+        {Event::PlayStarUnit, [](ResultView& view) { view.Result()->starSequencer->OnPlay(0); },
+         &ResultView::OnPlayStarUnit},
+        {Event::PlayScore, &ResultView::OnStartPlayScore, &ResultView::OnPlayScore},
+        {Event::PlayStatistics, &ResultView::OnStartPlayStatistics, &ResultView::OnPlayStatistics},
+        {Event::PlayNewRecord, &ResultView::OnStartPlayNewRecord, &ResultView::OnPlayNewRecord},
+    };
+
+    Stage stage;
+    ResultView& view = LoadResult(stage);
+    view.Result()->SetUseAnimation(false);
+    view.Result()->SetNewRecord(true);
+    std::vector<Event> heard;
+    for (const Case& step : cases) {
+        view.BindEvent(step.event, [&heard, &step](int, const Engine::Value&) { heard.push_back(step.event); });
+    }
+
+    for (const Case& step : cases) {
+        heard.clear();
+        step.marked(view);
+        EXPECT_TRUE(heard.empty()) << static_cast<int>(step.event);
+        step.always(view);
+        EXPECT_EQ(heard, std::vector{step.event});
+    }
 }
 
 TEST(ResultScreen, ASkipAtAnyMomentShowsTheEnd) {
