@@ -16,7 +16,7 @@ void Description::UpdateLayout(int count) {
 void Description::PlayAnim(bool animate) {
     SetVisible(true);
     Ext::Quelt3D::QueltExtension::ForcePlay(anim);
-    if (!animate) Common::FinishClip(anim);
+    if (!animate) Common::EndClip(anim);
 }
 
 }  // namespace Program::View::Content::ComposerStat

@@ -41,10 +41,13 @@ public:
     void SetBonusFormat(std::string format) { bonusTextFormat_ = std::move(format); }
 
     void SetGameMoneyHeadText(std::string_view text) { gameMoneyLabel->SetHead(text); }
+    /// Reads back the gauge's fill: the value is only ever shown.
+    double IncreaseGameMoney() const { return gameMoneyLabel->FillAmount(); }
     void SetIncreaseGameMoney(double percent) { gameMoneyLabel->SetValue(Engine::Format(bonusTextFormat_, percent)); }
     void SetGameMoneyFillAmount(float amount) { gameMoneyLabel->SetFillAmount(amount); }
 
     void SetScoreHeadText(std::string_view text) { scoreLabel->SetHead(text); }
+    double IncreaseScore() const { return scoreLabel->FillAmount(); }
     void SetIncreaseScore(double percent) { scoreLabel->SetValue(Engine::Format(bonusTextFormat_, percent)); }
     void SetScoreFillAmount(float amount) { scoreLabel->SetFillAmount(amount); }
 

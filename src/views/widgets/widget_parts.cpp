@@ -21,7 +21,11 @@ void Realign(const Ref<RectBox>& box) {
 }
 
 void FinishClip(const Ref<Engine::ClipPlayer>& anim) {
-    if (!anim || !anim->DefaultClip() || anim->DefaultClip()->Loops()) return;
+    if (anim && anim->DefaultClip() && !anim->DefaultClip()->Loops()) EndClip(anim);
+}
+
+void EndClip(const Ref<Engine::ClipPlayer>& anim) {
+    if (!anim || !anim->DefaultClip()) return;
 
     anim->Play();
     anim->DefaultState()->SetNormalizedTime(1);

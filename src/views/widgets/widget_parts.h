@@ -39,5 +39,7 @@ void Realign(const Ref<RectBox>& box);
 
 /// Leaves the last pose of the default clip on screen. A clip that loops runs on.
 void FinishClip(const Ref<Engine::ClipPlayer>& anim);
+/// Leaves the last pose of the default clip on screen and stops it, whether it loops or not.
+void EndClip(const Ref<Engine::ClipPlayer>& anim);
 
 }  // namespace Program::View::Common

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/animation/clip_player.h"
+#include "platform/engine/graphics/group_alpha.h"
+#include "screens/composer_stat/composer_stat_detail_popup.h"
+#include "screens/composer_stat/description.h"
 #include "screens/composer_stat/goal_gauge_popup.h"
 #include "screens/composer_stat/stat_up_popup.h"
 #include "screens/composer_stat/total_stat_up_popup.h"
@@ -116,6 +120,47 @@ TEST_F(StatUp, TheTopLevelShowsAsAFullBarOfTheOneBelow) {
     stage.Shoot("stat_up_max");
     EXPECT_EQ(Bar(), "3: 100 of 100 XP");
     EXPECT_TRUE(heard.empty());
+}
+
+TEST(ComposerStatDetail, EachBonusShowsItsPercentAndReadsBackAsItsGauge) {
+    Stage stage;
+    const auto p = MakeShared<ComposerStatDetailPopup::Params>();
+    p->fullName = "Ludwig van Beethoven";
+    p->bonusFormat = "+{0}%";
+    p->increaseGameMoney = 12.5;
+    p->gameMoneyGauge = 0.25f;
+    p->increaseScore = 4;
+    p->scoreGauge = 0.75f;
+    const auto& bonuses = *stage.Open<ComposerStatDetailPopup>("Content/ComposerStatDetailPopup", p).IncreaseStat();
+
+    EXPECT_EQ(stage.TextOf("Gold/Value"), "+12.5%");
+    EXPECT_EQ(stage.TextOf("Score/Value"), "+4%");
+    EXPECT_FLOAT_EQ(bonuses.IncreaseGameMoney(), 0.25f);
+    EXPECT_FLOAT_EQ(bonuses.IncreaseScore(), 0.75f);
+}
+
+TEST(Description, WithoutAnimationShowsTheEndOfItsClipAtOnceEvenWhenItLoops) {
+    using Program::View::Content::ComposerStat::Description;
+
+    for (const bool loops : {false, true}) {
+        Stage stage;
+        Engine::Ref<Description> description;
+        Engine::Ref<Engine::GroupAlpha> group;
+        stage.Build([&](Engine::Builder root) {
+            const Engine::Builder node = root.Child("Description");
+            description = node.Add<Description>();
+            group = node.Add<Engine::GroupAlpha>();
+            description->anim = node.Add<Engine::ClipPlayer>();
+            Engine::Clip& clip = description->anim->Add("Show").Fade(*group, {{0, 0.2f}, {0.5f, 0.9f}});
+            if (loops) clip.Loop();
+        });
+
+        description->PlayAnim(false);
+        EXPECT_FLOAT_EQ(group->Alpha(), 0.9f) << loops;
+        stage.Run(200ms);
+        EXPECT_FLOAT_EQ(group->Alpha(), 0.9f) << loops;
+        EXPECT_FALSE(description->anim->IsPlaying()) << loops;
+    }
 }
 
 TEST(TotalStatUp, ItsClipStartsTheCountThatEnablesOk) {
