@@ -113,7 +113,7 @@ void LeagueRankingHelper::SetLeagueResultRankingViewDatas(const Group& league, c
 View::Content::Ranking::League::LeagueRankingView::TopLabelData LeagueRankingHelper::GetTopLabelData() {
     return {
         .rank = Locale::Get(LOCALE_RANK, "RANK_"),
-        .playerAndPrincipals = Locale::Get(LOCALE_PLAYERS, "PLAYERS_AND_PRINCIPALS"),
+        .playerAndPrincipals = Locale::Get(LOCALE_PLAYERS, "PLAYER_AND_PRINCIPALS_"),
         .score = Locale::Get(LOCALE_SCORE, "SCORE_"),
         .placement = Locale::Get(LOCALE_PLACEMENT, "PLACEMENT_"),
         .reward = Locale::Get(LOCALE_REWARD, "REWARD_"),
