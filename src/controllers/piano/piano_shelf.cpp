@@ -97,11 +97,17 @@ void PianoShelf::Select(Piano piano) {
 
 int PianoShelf::FocusIndex(const Piano& piano, bool isEquip) const {
     const Piano& target = piano ? piano : selected_;
-    const auto firstNew = std::ranges::find_if(sortedPianos_, [](const auto& record) { return record->isNew; });
-    if (!target || isEquip || firstNew == sortedPianos_.end()) return IndexOf(target);
+    const auto isNew = [isEquip](const Shared<Record>& record) { return !isEquip && record->isNew; };
+    const auto firstNew = std::ranges::find_if(sortedPianos_, isNew);
+    if (firstNew != sortedPianos_.begin() && firstNew != sortedPianos_.end()) {
+        return static_cast<int>(firstNew - sortedPianos_.begin());
+    }
 
-    const int index = static_cast<int>(firstNew - sortedPianos_.begin());
-    return index > 0 ? index : -1;
+    // A new piano at the start ends the search there, but may itself be the one looked for.
+    const auto searched = firstNew == sortedPianos_.end() ? firstNew : std::next(firstNew);
+    const auto found = std::find_if(sortedPianos_.begin(), searched,
+                                    [&](const Shared<Record>& record) { return target && record->piano == target; });
+    return found == searched ? -1 : static_cast<int>(found - sortedPianos_.begin());
 }
 
 int PianoShelf::IndexOf(const Piano& piano) const {
