@@ -187,7 +187,8 @@ void Ingame::SetStatePaused() {
 /// Until the play has passed the point of a pause, further pauses return to the same place, and never further back.
 void Ingame::RollBack() {
     GamePlayer& player = *Player();
-    const float now = player.CurrentSeconds();
+    // The time that the rollback counts back from: read after the engine has caught up with the clock.
+    const float now = player.SettleCurrentSeconds();
 
     if (!lastRollback_.IsRecorded()) {
         const auto back = player.Rollback(ROLLBACK_SECONDS, false);

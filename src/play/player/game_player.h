@@ -233,6 +233,9 @@ public:
     /// Goes back `offset` seconds for a pause, and lets the unjudged notes fall again. Unless forced, it counts from
     /// the start of a long note that is being held.
     RollbackResult Rollback(float offset, bool force);
+    /// Brings the current step up to the clock without raising its events, as a rollback does first, and gives its
+    /// seconds then: the time from which a rollback that follows in the same frame counts back.
+    float SettleCurrentSeconds();
 
     /// Goes forward `offset` seconds, into later steps if need be. With `dispatch` the notes passed are missed at once.
     void SetOffset(float offset, bool dispatch);

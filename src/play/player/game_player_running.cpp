@@ -2,6 +2,7 @@
 #include "audio/engine/vrin_audio.h"
 #include "platform/engine/scene/resources.h"
 #include "play/hud/game_ui.h"
+#include "play/judging/game_touches.h"
 #include "play/player/step_play.h"
 #include "play/recorder/game_recorder.h"
 #include "play/track/game_track.h"
@@ -164,8 +165,12 @@ bool GamePlayer::StartPlaying() {
     }
 
     GameSequencer* current = GetGameSequencerCurrent();
+    const bool resumes = IsPaused();
     if (!current || !current->Play()) return false;
 
+    // The fingers that the last poll before the pause saw have long been lifted: a finger down now is a new touch,
+    // even the one that last touched the pause button.
+    if (resumes && touches) touches->Clear();
     state_ = State::Playing;
     for (const auto& play : steps_) {
         if (play->sequencer.IsPaused()) play->sequencer.Play();

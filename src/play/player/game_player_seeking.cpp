@@ -30,14 +30,10 @@ std::string GamePlayer::RollbackResult::ToString() const {
 
 GamePlayer::RollbackResult GamePlayer::Rollback(float offset, bool force) {
     const RollbackResult invalid{.offset = offset};
-    if (CanRun()) SettleMedleyChange();
+    const float now = SettleCurrentSeconds();
     if (!CanRun() || !GetStepPlay(step_)) return invalid;
 
-    const Engine::Shared<StepPlay> play = steps_[step_];
-    GameSequencer& sequencer = play->sequencer;
-    UpdateSequencer(sequencer, false);
-
-    const float now = sequencer.Sec();
+    GameSequencer& sequencer = steps_[step_]->sequencer;
     const float target = (force ? now : EarliestHeldTime(now)) - offset;
     if (now <= target) return invalid;
 
@@ -55,6 +51,15 @@ GamePlayer::RollbackResult GamePlayer::Rollback(float offset, bool force) {
     sequencer.UpdateAudioSync(true);
     UpdateFrame();
     return {true, offset, position, now, position - target};
+}
+
+float GamePlayer::SettleCurrentSeconds() {
+    if (CanRun()) SettleMedleyChange();
+    if (!CanRun() || !GetStepPlay(step_)) return CurrentSeconds();
+
+    GameSequencer& sequencer = steps_[step_]->sequencer;
+    UpdateSequencer(sequencer, false);
+    return sequencer.Sec();
 }
 
 /// Where two steps overlap, the later one takes over.

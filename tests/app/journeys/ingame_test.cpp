@@ -79,7 +79,18 @@ TEST_F(InGame, PausesReturnToOnePlaceUntilItIsPassedAndLeavingKeepsTheStageUncle
     PlayChartUntil(game, 8s);
     game.Back();
     EXPECT_TRUE(IsInPlayState(PlayState::Paused));
-    EXPECT_NEAR(ChartTime(), anchor, 0.02f);
+    EXPECT_EQ(ChartTime(), anchor);
+
+    // The finger that paused, back on the button in the frames in which the play resumes, is a new touch.
+    game.Tap("PauseMenu/Continue");
+    PlayChartUntil(game, 8s);
+    PausePlay(game);
+    EXPECT_EQ(ChartTime(), anchor);
+    game.Tap("PauseMenu/Continue");
+    game.Step();
+    game.Drag("Hud/Pause", {0, 0}, 0s, 100ms);
+    EXPECT_TRUE(IsInPlayState(PlayState::Paused));
+    EXPECT_EQ(ChartTime(), anchor);
 
     game.Back();
     PlayChartUntil(game, 14s);
