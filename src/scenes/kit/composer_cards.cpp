@@ -129,7 +129,6 @@ ComposerScreen ComposerScreenFrame(Builder screen, std::string_view title) {
 ComposerCard ComposerCardFrame(Builder root, Common::FadingCard& card, Color hue, Engine::Recipe row) {
     Panel(root.Pivot(0.5f, 0.5f), 18);
     card.canvasGroup = root.Add<Engine::GroupAlpha>();
-    card.minAlpha = 0.4f;
 
     const Builder face = root.Child("Face").Fill();
     card.canvasGroup2 = face.Add<Engine::GroupAlpha>();

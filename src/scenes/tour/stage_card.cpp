@@ -141,7 +141,6 @@ TourConditionHolder& BuildMissionPanel(Builder node) {
 void BuildStageCard(Builder root) {
     auto& card = Kit::Panel(root.Pivot(0.5f, 0.5f), 18).Add<TourCellView>();
     card.canvasGroup = root.Add<Engine::GroupAlpha>();
-    card.minAlpha = 0.4f;
 
     const Builder face = root.Child("Face").Fill();
     card.canvasGroup2 = face.Add<Engine::GroupAlpha>();

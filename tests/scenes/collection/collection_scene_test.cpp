@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/graphics/group_alpha.h"
 #include "screens/collection/collection_play_view.h"
 #include "screens/collection/composer_page.h"
+#include "screens/collection/main_scroll_view.h"
 #include "support/scenes/composer_samples.h"
 #include "support/scenes/stage.h"
 #include "toolkit/graphics/simple_gauge.h"
@@ -67,6 +69,10 @@ TEST(CollectionScene, RecycledCardsAndPortraitsReportTheirOwnIndexes) {
                                      {Event::ComposerStat, 19},
                                      {Event::Category, 2}}));
     EXPECT_TRUE(screen.IsShown("Strip/19/Selection"));
+    // A neighbour's panel fades towards a quarter as its face fades away.
+    const MainCellView& neighbour = screen.Get<MainCellView>("Cards/18");
+    EXPECT_LT(neighbour.canvasGroup2->Alpha(), 0.5f);
+    EXPECT_NEAR(neighbour.canvasGroup->Alpha(), 0.25f + 0.75f * neighbour.canvasGroup2->Alpha(), 1e-4f);
 }
 
 TEST(CollectionScene, ADragAcrossThePiecesTurnsTheCardAndOneAlongThemScrollsThem) {

@@ -91,6 +91,7 @@ TEST(TourPage, CardsFollowTheirStageThroughRecycling) {
     EXPECT_EQ(screen.CardAt(2).stars->Collected(), 0u);
     EXPECT_EQ(screen.CardAt(2).canvasGroup->Alpha(), 1);
     EXPECT_LT(screen.CardAt(3).canvasGroup2->Alpha(), 0.1f);
+    EXPECT_NEAR(screen.CardAt(3).canvasGroup->Alpha(), 0.25f, 0.05f) << "a neighbour keeps a quarter of its panel";
 
     screen.TurnTo(5);
     screen.Shoot("tour_locked");
