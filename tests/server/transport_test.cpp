@@ -1,4 +1,10 @@
 #include <future>
+#include <list>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "server_test.h"
 #include "support/platform/web_stub.h"
@@ -116,6 +122,38 @@ TEST_F(Transport, AStalledRequestWaitsWithoutHoldingUpOthers) {
     server.Faults().Clear("Shop/buyGold");
     EXPECT_EQ(stalled.get(), 100);
     EXPECT_EQ(server.Gold(), 5000);
+}
+
+/// A connection on loopback that sends the start of a request's headers, and nothing more until it is destroyed.
+class StalledConnection {
+public:
+    explicit StalledConnection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+        constexpr std::string_view START = "POST /api/Platform/getTimestamp HTTP/1.1\r\nHost: 127.0";
+        EXPECT_EQ(send(socket_, START.data(), START.size(), MSG_NOSIGNAL), START.size());
+    }
+    StalledConnection(const StalledConnection&) = delete;
+    ~StalledConnection() { close(socket_); }
+
+private:
+    int socket_;
+};
+
+TEST_F(Transport, ConnectionsThatStallInTheirHeadersHoldUpNoCallForLong) {
+    using Clock = std::chrono::steady_clock;
+
+    // Fewer than the workers are answered at once; more wait only for the read time-out.
+    for (const auto& [connections, limit] : {std::pair(16, 500ms), std::pair(48, 2500ms)}) {
+        std::list<StalledConnection> stalled;
+        for (int i = 0; i < connections; ++i) stalled.emplace_back(server.Port());
+
+        const auto start = Clock::now();
+        EXPECT_EQ(client.Send("Platform/getTimestamp").code, 100);
+        EXPECT_LT(Clock::now() - start, limit) << connections << " stalled connections";
+    }
 }
 
 TEST_F(Transport, CanReportMaintenanceAndAnOutdatedClient) {
