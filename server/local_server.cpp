@@ -34,6 +34,7 @@ struct LocalServer::State {
     const Options options;
     const Value build;
     const Envelope envelope;
+    Recovery recovery;
     Service service;
     FaultPlan faults;
     RequestLog requests;
@@ -47,7 +48,7 @@ struct LocalServer::State {
         : options(std::move(given)),
           build(ReadBuildSettings(options.contentFolder)),
           envelope(build["cipherKey"].Text()),
-          service(options, build),
+          service(options, build, recovery),
           listener(options.port, [this](const HttpRequest& request) { return Handle(request); }) {
         port = listener.Port();
     }
@@ -142,6 +143,10 @@ std::string LocalServer::Address() const {
 
 int LocalServer::Port() const {
     return state_->port;
+}
+
+const Recovery& LocalServer::GetRecovery() const {
+    return state_->recovery;
 }
 
 Service& LocalServer::Game() {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "server/storage/safekeeping.h"
+
 namespace Server {
 
 class FaultPlan;
@@ -24,6 +26,7 @@ int64_t SystemTime();
 struct Options {
     int port = 0;                                           ///< On loopback; 0 takes a free one.
     std::filesystem::path databaseFile;                     ///< Made when missing. Empty keeps the state in memory.
+    bool savedGameExpected = false;                         ///< An empty or missing database is then damage.
     std::filesystem::path contentFolder = ContentFolder();  ///< Holds cdn/ and builtin/Data/build.json.
     std::function<int64_t()> clock = SystemTime;            ///< Called on the server's threads.
     bool logRequests = false;                               ///< For tests only: the log holds passwords and tokens.
@@ -36,13 +39,17 @@ struct Options {
 ///     POST /api/{class}/{method}
 class LocalServer {
 public:
-    /// Throws a std::runtime_error that says what is wrong when the port, the database or the content cannot be had.
+    /// Throws a std::runtime_error that says what is wrong when the port, the database or the content cannot be had: a
+    /// StorageFailure for the database. A damaged database is replaced instead, as GetRecovery() tells.
     explicit LocalServer(Options options);
     ~LocalServer();
 
     /// "http://127.0.0.1:{port}": the client's base address for the manifest.
     std::string Address() const;
     int Port() const;
+
+    /// What was done to the database at the start.
+    const Recovery& GetRecovery() const;
 
     // For tests.
 

@@ -17,6 +17,8 @@ void Serve(const Server::Options& options) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     const Server::LocalServer server(options);
+    const std::string recovery = Describe(server.GetRecovery(), options.databaseFile);
+    if (!recovery.empty()) fmt::print(stderr, "velmarto-server: {}\n", recovery);
     fmt::print("{}\n", server.Address());
     std::fflush(stdout);
 
@@ -39,6 +41,10 @@ int main(int argc, char** argv) try {
     options.databaseFile = std::filesystem::path(dataFolder) / "server.sqlite";
     Serve(options);
     return 0;
+} catch (const Server::StorageFailure& error) {
+    fmt::print(stderr, "velmarto-server: {}\n", error.what());
+    if (error.IsDiskFull()) fmt::print(stderr, "velmarto-server: the disk is full; free some space and start again\n");
+    return 1;
 } catch (const std::exception& error) {
     fmt::print(stderr, "velmarto-server: {}\n", error.what());
     return 1;

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "server/storage/schema.h"
+#include "server/storage/safekeeping.h"
 
 namespace Server {
 namespace {
@@ -17,14 +17,12 @@ std::string BareReply(Code code) {
     return Reply(code, {}, {});
 }
 
-Service::Service(const Options& options, const Value& build)
+Service::Service(const Options& options, const Value& build, Recovery& recovery)
     : routes_(MakeRoutes()),
       catalogue_(Catalogue::Load(options.contentFolder / "cdn", build["channelString"].Text())),
       apiVersion_(build["versionApi"].Integer()),
       clock_(options.clock),
-      database_(options.databaseFile) {
-    PrepareSchema(database_);
-}
+      database_(OpenSavedGame(options.databaseFile, options.savedGameExpected, recovery)) {}
 
 std::string Service::Answer(const std::string& route, const std::string& token, const Array& parameters) {
     const auto found = routes_.find({route, parameters.size()});

@@ -14,8 +14,8 @@ std::string BareReply(Code code);
 /// The game behind the envelope: the routes, the sheets and the database. Safe on any thread.
 class Service {
 public:
-    /// `build` is the client's build settings.
-    Service(const Options& options, const Value& build);
+    /// `build` is the client's build settings. What became of a damaged database goes to `recovery`.
+    Service(const Options& options, const Value& build, Recovery& recovery);
 
     /// The JSON text of the reply to a call of `route`, such as "Account/login".
     std::string Answer(const std::string& route, const std::string& token, const Array& parameters);

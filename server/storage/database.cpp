@@ -9,8 +9,22 @@ namespace {
 
 constexpr int BUSY_TIMEOUT_MS = 5000;
 
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
 void Check(sqlite3* connection, bool succeeded) {
-    if (!succeeded) throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection));
+    if (succeeded) return;
+    // Without a connection SQLite could not even allocate one.
+    const int code = connection ? sqlite3_extended_errcode(connection) : SQLITE_NOMEM;
+    throw DatabaseError(std::string("database: ") + sqlite3_errmsg(connection), code);
+}
+
+Connection Open(const std::filesystem::path& file, int flags) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(file.empty() ? ":memory:" : file.c_str(), &opened, flags, nullptr);
+    Connection connection(opened, sqlite3_close);
+    Check(opened, result == SQLITE_OK);
+    sqlite3_extended_result_codes(opened, 1);
+    return connection;
 }
 
 int Bind(sqlite3_stmt* statement, int index, const Value& value) {
@@ -46,16 +60,42 @@ Value ReadRow(sqlite3_stmt* statement) {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+bool DatabaseError::IsDamage() const {
+    const int primary = code_ & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
 
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &opened);
-    connection_.reset(opened);
-    Check(opened, result == SQLITE_OK);
-
-    sqlite3_busy_timeout(opened, BUSY_TIMEOUT_MS);
+Database::Database(const std::filesystem::path& file) : Database(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+}
+
+Database::Database(const std::filesystem::path& file, int flags) : connection_(nullptr, sqlite3_close) {
+    if ((flags & SQLITE_OPEN_CREATE) && file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    connection_ = Open(file, flags);
+    sqlite3_busy_timeout(connection_.get(), BUSY_TIMEOUT_MS);
+}
+
+Database Database::ReadOnly(const std::filesystem::path& file) {
+    return {file, SQLITE_OPEN_READONLY};
+}
+
+std::string Database::FindDamage() {
+    const Array findings = Rows("PRAGMA integrity_check(1)");
+    const std::string first = findings.empty() ? "no answer" : findings.front().Members().front().value.Text();
+    return first == "ok" ? "" : first;
+}
+
+void Database::CopyTo(const std::filesystem::path& file) {
+    std::filesystem::remove(file);
+    const Connection copy = Open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+
+    sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", connection_.get(), "main");
+    Check(copy.get(), backup != nullptr);
+    const int stepped = sqlite3_backup_step(backup, -1);
+    Check(copy.get(), sqlite3_backup_finish(backup) == SQLITE_OK && stepped == SQLITE_DONE);
+
+    // The copy has the header of a database with a log beside it; a file that stands alone is simpler to restore.
+    Check(copy.get(), sqlite3_exec(copy.get(), "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr) == SQLITE_OK);
 }
 
 void Database::RunScript(const char* sql) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "server/protocol/value.h"
 
@@ -9,7 +10,20 @@ struct sqlite3;
 
 namespace Server {
 
-/// An SQLite connection, for one thread at a time. Failures throw std::runtime_error.
+/// A failure of SQLite, with its extended result code.
+class DatabaseError : public std::runtime_error {
+public:
+    DatabaseError(const std::string& what, int code) : std::runtime_error(what), code_(code) {}
+
+    int Code() const { return code_; }
+    /// The file is no database, or its pages do not fit together.
+    bool IsDamage() const;
+
+private:
+    int code_;
+};
+
+/// An SQLite connection, for one thread at a time. Failures throw DatabaseError.
 ///
 /// A row is an object keyed by its column names, with flags for the columns declared BOOLEAN. The tables use the
 /// protocol's names, so a row is often the very entity that a reply holds.
@@ -17,6 +31,13 @@ class Database {
 public:
     /// Makes the file and its folder when they are missing. The empty path gives a database in memory.
     explicit Database(const std::filesystem::path& file);
+    /// Opens a file that must exist, and changes nothing in it.
+    static Database ReadOnly(const std::filesystem::path& file);
+
+    /// Empty when the whole file reads back as consistent; otherwise the first thing found wrong. Reads every page.
+    std::string FindDamage();
+    /// Writes a consistent copy of the database to `file`, which is replaced, through SQLite's online backup.
+    void CopyTo(const std::filesystem::path& file);
 
     /// Statements without parameters.
     void RunScript(const char* sql);
@@ -31,6 +52,8 @@ public:
     bool Exists(const char* sql, const Array& parameters = {});
 
 private:
+    Database(const std::filesystem::path& file, int flags);
+
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };
 

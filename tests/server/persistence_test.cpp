@@ -10,12 +10,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The server as a program of its own, which is killed without warning.
+/// The server as a program of its own, which is killed without warning. What it says on stderr goes to `errors`.
 class ServerProcess {
 public:
-    explicit ServerProcess(const fs::path& folder) {
+    explicit ServerProcess(const fs::path& folder, const fs::path& errors = "/dev/null") {
         const std::string command = "echo $$; exec '" + (Server::ProgramFolder() / "velmarto-server").string() +
-                                    "' --data-dir '" + folder.string() + "'";
+                                    "' --data-dir '" + folder.string() + "' 2>'" + errors.string() + "'";
         output_ = popen(command.c_str(), "r");
         EXPECT_EQ(fscanf(output_, "%d http://127.0.0.1:%d", &process_, &port), 2);
     }
@@ -32,20 +32,58 @@ private:
     pid_t process_ = 0;
 };
 
+std::string ReadAll(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
 class Persistence : public ServerTest {
 protected:
     ~Persistence() override { fs::remove_all(folder); }
 
     /// Points the client at a new server on the folder's database.
-    void Restart(std::chrono::milliseconds later = 0ms) {
+    void Restart(std::chrono::milliseconds later = 0ms, bool expected = false) {
         Server::Options options = TestServer::DefaultOptions();
-        options.databaseFile = folder / "server.sqlite";
+        options.databaseFile = database;
+        options.savedGameExpected = expected;
+        lasting.reset();
         lasting.emplace(options).AdvanceClock(later);
         client.port = lasting->Port();
     }
 
+    const Server::Recovery& Recovery() const { return lasting->GetRecovery(); }
+
+    /// The files of the folder that were set aside, by name.
+    std::vector<std::string> SetAside() const {
+        std::vector<std::string> names;
+        for (const auto& file : fs::directory_iterator(folder)) {
+            const std::string name = file.path().filename();
+            if (name.find(".damaged-") != name.npos) names.push_back(name);
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+
     const fs::path folder = fs::temp_directory_path() / ("velmarto-server-" + Server::MakeSecret());
+    const fs::path database = folder / "server.sqlite";
+    const fs::path goodCopy = folder / "server.sqlite.good";
     std::optional<TestServer> lasting;
+};
+
+/// Each does to a file what a crash, a bad disk or a careless hand might.
+const std::pair<const char*, std::function<void(const fs::path&)>> DAMAGES[] = {
+    {"truncated", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
+    {"overwritten", [](const fs::path& file) { std::ofstream(file, std::ios::binary) << "velmarto"; }},
+    {"a damaged header",
+     [](const fs::path& file) {
+         std::fstream(file, std::ios::binary | std::ios::in | std::ios::out) << "SQLite format 2";
+     }},
+    {"a damaged page",
+     [](const fs::path& file) {
+         std::fstream stream(file, std::ios::binary | std::ios::in | std::ios::out);
+         stream.seekp(4096);
+         stream << std::string(4096, '\xff');
+     }},
 };
 
 TEST_F(Persistence, ACareerIsFoundAgainAfterARestart) {
@@ -97,6 +135,130 @@ TEST_F(Persistence, AKilledServerHasKeptWhatItAnsweredAndNoSecret) {
     const ServerProcess process(folder);
     client.port = process.port;
     EXPECT_EQ(client.LogIn()["gold"].Integer(), 5000);
+}
+
+TEST_F(Persistence, ADamagedDatabaseIsSetAsideAndTheLastGoodCopyRestored) {
+    Restart();
+    client.SignUp("Fanny");
+    Restart();  // The copy is made here,
+    EXPECT_EQ(Recovery().kind, Server::Recovery::Kind::None);
+    client.Ask("Shop/buyGold", {601});  // and this comes after it.
+
+    for (const auto& [name, damage] : DAMAGES) {
+        lasting.reset();
+        damage(database);
+        const std::string damaged = ReadAll(database);
+
+        Restart();
+        EXPECT_EQ(Recovery().kind, Server::Recovery::Kind::Restored) << name;
+        EXPECT_FALSE(Recovery().damage.empty()) << name;
+        EXPECT_GT(Recovery().copyTime, 0) << name;
+        EXPECT_EQ(ReadAll(Recovery().setAside), damaged) << name;
+        EXPECT_EQ(client.LogIn()["gold"].Integer(), 3000) << name;
+    }
+    EXPECT_EQ(SetAside().size(), std::size(DAMAGES));
+}
+
+TEST_F(Persistence, AnEmptyOrMissingDatabaseIsDamageWhileTheGameExpectsOne) {
+    Restart();
+    client.SignUp("Fanny");
+    Restart();
+    lasting.reset();
+
+    // The game holds a sign-in, and so expects its saved game.
+    fs::resize_file(database, 0);
+    Restart(0ms, /*expected=*/true);
+    EXPECT_EQ(Recovery().kind, Server::Recovery::Kind::Restored);
+    EXPECT_EQ(Recovery().damage, "empty");
+    EXPECT_EQ(fs::file_size(Recovery().setAside), 0);
+    EXPECT_EQ(client.LogIn()["objectId"].Integer(), client.user);
+
+    // A good copy is expected by itself.
+    lasting.reset();
+    fs::remove(database);
+    Restart();
+    EXPECT_EQ(Recovery().kind, Server::Recovery::Kind::Restored);
+    EXPECT_EQ(Recovery().damage, "missing");
+    EXPECT_TRUE(Recovery().setAside.empty());
+    EXPECT_EQ(client.LogIn()["objectId"].Integer(), client.user);
+
+    // Without a copy only the game knows.
+    lasting.reset();
+    fs::remove(goodCopy);
+    fs::resize_file(database, 0);
+    Restart(0ms, /*expected=*/true);
+    EXPECT_EQ(Recovery().kind, Server::Recovery::Kind::StartedAfresh);
+    EXPECT_EQ(Recovery().damage, "empty");
+}
+
+TEST_F(Persistence, WithoutAGoodCopyADamagedDatabaseIsSetAsideAndANewOneStarted) {
+    Restart();
+    client.SignUp("Fanny");
+    lasting.reset();
+    fs::remove(goodCopy);
+    DAMAGES[0].second(database);
+
+    Restart();
+    EXPECT_EQ(Recovery().kind, Server::Recovery::Kind::StartedAfresh);
+    EXPECT_EQ(client.Send("Account/login", {0, client.userId, client.password, 2, 1}).code, -200);
+    client.SignUp("Fanny");
+
+    // A copy that is damaged too is set aside as well.
+    lasting.reset();
+    DAMAGES[1].second(database);
+    DAMAGES[1].second(goodCopy);
+    Restart();
+    EXPECT_EQ(Recovery().kind, Server::Recovery::Kind::StartedAfresh);
+    EXPECT_EQ(SetAside().size(), 3);
+    client.SignUp("Fanny");
+}
+
+TEST_F(Persistence, ANewPlayerNeedsNoRecovery) {
+    for (const bool emptyFile : {false, true}) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        if (emptyFile) std::ofstream{database};
+
+        Restart();
+        EXPECT_EQ(Recovery().kind, Server::Recovery::Kind::None);
+        EXPECT_THAT(SetAside(), IsEmpty());
+        client.SignUp("Fanny");
+        lasting.reset();
+    }
+}
+
+TEST_F(Persistence, TheServerAloneRecoversADamagedDatabaseAndSaysSo) {
+    const fs::path errors = folder / "errors.txt";
+    fs::create_directories(folder);
+    {
+        const ServerProcess process(folder, errors);
+        client.port = process.port;
+        client.SignUp("Fanny");
+    }
+    {
+        const ServerProcess process(folder, errors);  // A clean start, which copies.
+        client.port = process.port;
+        EXPECT_EQ(client.LogIn()["objectId"].Integer(), client.user);
+    }
+
+    DAMAGES[1].second(database);
+    const ServerProcess process(folder, errors);
+    client.port = process.port;
+    EXPECT_EQ(client.LogIn()["objectId"].Integer(), client.user);
+    EXPECT_THAT(ReadAll(errors), testing::HasSubstr("was damaged (not a database); it is kept as"));
+    EXPECT_THAT(ReadAll(errors), testing::HasSubstr("restored, and what was done since is lost"));
+}
+
+TEST_F(Persistence, ADatabaseThatCannotBeOpenedSaysWhy) {
+    fs::create_directories(folder);
+    std::ofstream(folder / "file") << "not a folder";
+    try {
+        Server::LocalServer({.databaseFile = folder / "file/server.sqlite"});
+        ADD_FAILURE() << "it started";
+    } catch (const Server::StorageFailure& failure) {
+        EXPECT_FALSE(failure.IsDiskFull());
+        EXPECT_THAT(failure.what(), testing::HasSubstr("file/server.sqlite"));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace Server {
+
+class Database;
+
+/// What became of the saved game when it was opened. A damaged file is never deleted: it is renamed beside the
+/// database with the date, with its log, and a good copy takes its place.
+struct Recovery {
+    enum class Kind {
+        None,           ///< The saved game was whole, or there was none and none was expected.
+        Restored,       ///< From the last good copy: what was done since `copyTime` is gone.
+        StartedAfresh,  ///< There was no good copy.
+    };
+
+    Kind kind = Kind::None;
+    /// Why: "missing", "empty", "not a database", or what the check found wrong.
+    std::string damage;
+    /// The damaged file under its new name; empty when there was no file to keep.
+    std::filesystem::path setAside;
+    /// When the good copy was made, in milliseconds since 1970.
+    int64_t copyTime = 0;
+};
+
+/// The saved game can neither be opened, nor set aside and replaced. Nothing in it was changed.
+class StorageFailure : public std::runtime_error {
+public:
+    StorageFailure(const std::string& what, bool diskFull) : std::runtime_error(what), diskFull_(diskFull) {}
+
+    /// Freeing space on the disk would let it open.
+    bool IsDiskFull() const { return diskFull_; }
+
+private:
+    bool diskFull_;
+};
+
+/// Opens the database `file` and lays out its tables. Checks every page first; a file that is damaged, or empty or
+/// missing while `expected`, is set aside and replaced by the last good copy, or else by a new database. After each
+/// such start, that copy is made again, beside the file with ".good" added to its name.
+///
+/// The empty path gives a database in memory. Throws StorageFailure.
+Database OpenSavedGame(const std::filesystem::path& file, bool expected, Recovery& recovery);
+
+/// One line that tells an administrator what happened, or empty for Kind::None.
+std::string Describe(const Recovery& recovery, const std::filesystem::path& file);
+
+}  // namespace Server
