@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/launch_link.h"
+#include "app/local_game_server.h"
 #include "app/wiring/wiring.h"
 #include "platform/engine/host.h"
 #include "platform/engine/scene/resources.h"
@@ -33,9 +34,8 @@ void HandOver(const Options& options) {
 void Play(const Options& options, LinkSocket& links) {
     // Only now is this the one game on the folder, so what another left behind is no longer under way.
     Folders::SweepLeftovers();
-    std::optional<Server::LocalServer> localServer;
-    if (options.server.empty())
-        localServer.emplace(Server::Options{.databaseFile = Folders::State() + "/server.sqlite"});
+    std::optional<LocalGameServer> local;
+    if (options.server.empty()) local.emplace(LocalServerOptions());
 
     Screen::SetSize(options.width, options.height);
     Host host({.title = "Velmarto", .icon = "Pictures/window_icon.png", .fullscreen = options.fullscreen});
@@ -45,7 +45,10 @@ void Play(const Options& options, LinkSocket& links) {
         while (auto handed = links.Receive()) DeepLinks::Post(std::move(handed->link), std::move(handed->reply));
     });
 
-    ComposeGame({.serverAddress = localServer ? localServer->Address() : options.server});
+    ComposeGame({
+        .serverAddress = local && local->server ? local->server->Address() : options.server,
+        .startNotices = local ? std::move(local->notices) : std::vector<Presents::StartNotice>(),
+    });
     host.Run();
     if (!Preferences::Save()) throw StateError("the preferences could not be saved");
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "app/local_game_server.h"
 #include "app/wiring/wiring.h"
 #include "core/app/app.h"
 #include "core/app/restart.h"
 #include "core/versions/versions.h"
 #include "foundation/models/model.h"
 #include "net/records/music_data.h"
+#include "net/sign_in/channel_temp.h"
+#include "platform/engine/storage/folders.h"
 #include "support/native/manual_mixer.h"
 #include "support/platform/driver.h"
 #include "support/server/test_server.h"
@@ -29,6 +32,15 @@ TEST(Composition, TheGameKeepsItsServerAndItsBuiltInMusicThroughASoftRestart) {
     using MusicModel = MVC::Model<int64_t, Model::Domain::Asset::MusicData>;
     EXPECT_EQ(Core::Versions::ManifestBaseUrl(), server.Address());
     EXPECT_TRUE(MusicModel::Map().ContainsKey(101));
+}
+
+TEST(Composition, TheLocalServerExpectsASavedGameWhileTheGameKeepsASignIn) {
+    const Testing::Driver game;
+    EXPECT_EQ(LocalServerOptions().databaseFile, Engine::Folders::State() + "/server.sqlite");
+    EXPECT_FALSE(LocalServerOptions().savedGameExpected);
+
+    SNS::Channel_Temp::SignUp("guest", {"secret"});
+    EXPECT_TRUE(LocalServerOptions().savedGameExpected);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace Program::Wiring {
 void WireCore(const GameSettings& settings);
 void WireContentServices();
 void WireApi();
-void WireTitle();
+void WireTitle(const GameSettings& settings);
 void WireShop();
 
 }  // namespace Program::Wiring

@@ -13,7 +13,7 @@ void ComposeGame(const GameSettings& settings) {
     Wiring::WireCore(settings);
     Wiring::WireContentServices();
     Wiring::WireApi();
-    Wiring::WireTitle();
+    Wiring::WireTitle(settings);
     Wiring::WireShop();
 
     RegisterScenes();

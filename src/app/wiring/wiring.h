@@ -1,12 +1,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "flow/title/start_notices.h"
 
 namespace Program {
 
 struct GameSettings {
     /// Where the manifest is fetched from, without a final slash. Empty keeps the build's own address.
     std::string serverAddress;
+    /// Shown on the title before anything else.
+    std::vector<Presents::StartNotice> startNotices;
 };
 
 /// Puts the game together: fills every layer's hooks, registers the scenes and asks for the first one, which starts the

@@ -5,10 +5,12 @@
 #include "content/tour/tour.h"
 #include "controllers/my_info/nickname_popups.h"
 #include "core/analytics/analyst.h"
+#include "core/app/app.h"
 #include "core/app/app_impl.h"
 #include "core/errors/except_handler.h"
 #include "core/versions/versions.h"
 #include "flow/lobby/lobby.h"
+#include "flow/title/start_notices.h"
 #include "net/contents/asset.h"
 #include "net/status/net_stat.h"
 #include "platform/engine/scene/scenes.h"
@@ -91,6 +93,7 @@ void Title::OnClose(Core::PresentType nextPresent) {
 
 void Title::SetStateWait() {
     SetState(State::Wait);
+    if (TellStartNotice()) return;
 
     if (View::Fade::IsActive())
         View::Fade::In(View::Common::ViewHelper::NextSceneFI, {this, [] { IndicateNetworkCheck(); }});
@@ -98,6 +101,22 @@ void Title::SetStateWait() {
     AddStateTask([this] {
         if (NetStat::IsDone()) SetStateCheckStatus();
     });
+}
+
+bool Title::TellStartNotice() {
+    const auto notice = StartNotices::Take();
+    if (!notice) return false;
+
+    if (View::Fade::IsActive()) View::Fade::In(View::Common::ViewHelper::NextSceneFI, {});
+    const std::vector<Engine::FormatArgument> arguments(notice->arguments.begin(), notice->arguments.end());
+    const std::string message = Engine::FormatList(Content::Locale::Get(notice->messageId), arguments);
+
+    const auto onAnswer = [this, quits = notice->quits](const Engine::Shared<View::Pop::Popup::Result>&) {
+        quits ? App::Quit() : SetStateWait();
+    };
+    ExceptHandler::CustomExcept(Content::Locale::Get(notice->titleId), message, Content::Locale::Get(notice->buttonId),
+                                "", "", {this, onAnswer});
+    return true;
 }
 
 void Title::SetStateCheckStatus() {

@@ -62,6 +62,8 @@ private:
 
     // The start and the end: title.cpp.
     void SetStateWait();
+    /// Shows the next of the StartNotices; its answer comes back to Wait, or ends the game. False when none is left.
+    bool TellStartNotice();
     void SetStateCheckStatus();
     void SetStateLoading();
     void UpdateLoading();

@@ -1,13 +1,19 @@
 #include <filesystem>
 #include <fstream>
 
+#include <gmock/gmock.h>
+
 #include "account/profile/account.h"
+#include "app/local_game_server.h"
 #include "content/game/game.h"
+#include "platform/engine/scene/world.h"
 #include "platform/engine/storage/folders.h"
 #include "platform/engine/storage/preferences.h"
 #include "platform/services/credentials.h"
+#include "server/protocol/crypto.h"
 #include "support/app/journey.h"
 #include "support/app/tour_steps.h"
+#include "views/popups/notice_popup.h"
 
 namespace Testing {
 namespace {
@@ -107,6 +113,91 @@ TEST_F(DamagedFiles, SheetsAreFetchedAgainInTheSameStart) {
     game.Launch();
     game.ReachLobby();
     OpenTourStage(game, 1);
+}
+
+/// What the notice on the screen says: its title, its message and its button.
+std::string NoticeText(GameDriver& game) {
+    game.WaitForPopup("SystemPopup1Btn");
+    const auto popup = Program::View::Pop::Popup::Focused().As<Program::View::Pop::NoticePopup>();
+    return popup->TitleString() + " | " + popup->GetMessageString(0) + " | " + game.TextOf("SystemPopup1Btn/BtnOk");
+}
+
+/// Where the server keeps its database, made before the server.
+struct SavedGameFolder {
+    ~SavedGameFolder() { fs::remove_all(folder_); }
+
+    const fs::path folder_ = fs::temp_directory_path() / ("velmarto-saved-game-" + Server::MakeSecret());
+    TestServer::Guest guest_;
+};
+
+/// A returning guest, whose saved game on the disk has been damaged since the last start.
+class DamagedSavedGame : protected SavedGameFolder, public Journey {
+protected:
+    /// With `keepCopy` false there is no good copy either.
+    DamagedSavedGame(const std::function<void(const fs::path&)>& damage, bool keepCopy)
+        : Journey(Damaged(folder_, guest_, damage, keepCopy)) {}
+
+    static Server::Options Damaged(const fs::path& folder, TestServer::Guest& guest,
+                                   const std::function<void(const fs::path&)>& damage, bool keepCopy) {
+        Server::Options options = TestServer::DefaultOptions();
+        options.databaseFile = folder / "server.sqlite";
+        guest = TestServer(options).CreateGuest();
+        TestServer{options};  // A clean start, which copies the guest too.
+
+        if (!keepCopy) fs::remove(folder / "server.sqlite.good");
+        damage(options.databaseFile);
+        options.savedGameExpected = true;  // As the game asks while it keeps the guest's sign-in.
+        return options;
+    }
+};
+
+class OverwrittenSavedGame : public DamagedSavedGame {
+protected:
+    OverwrittenSavedGame()
+        : DamagedSavedGame([](const fs::path& file) { std::ofstream(file) << "velmarto"; }, /*keepCopy=*/true) {}
+};
+
+TEST_F(OverwrittenSavedGame, IsRestoredFromItsCopyAndThePlayerIsTold) {
+    game.RememberGuest(guest_);
+    game.Launch();
+    EXPECT_THAT(NoticeText(game),
+                testing::MatchesRegex("Your saved game was damaged \\| It has been put back as it was "
+                                      "on .+ at .+\\. Anything you did after that is lost\\..*"
+                                      "The damaged file is kept as .+server\\.sqlite\\.damaged-.+ \\| OK"));
+    game.Shoot("journey_saved_game_restored");
+
+    game.Tap("SystemPopup1Btn/BtnOk");
+    game.SignInAsReturningPlayer();
+    EXPECT_EQ(Account::UserId(), guest_.userId);
+    EXPECT_TRUE(game.Log().Take("APP:SAVED_GAME_RECOVERED:"));
+}
+
+class EmptySavedGame : public DamagedSavedGame {
+protected:
+    EmptySavedGame() : DamagedSavedGame([](const fs::path& file) { fs::resize_file(file, 0); }, /*keepCopy=*/false) {}
+};
+
+TEST_F(EmptySavedGame, WithoutACopyStartsAfreshAndThePlayerIsTold) {
+    game.RememberGuest(guest_);
+    game.Launch();
+    EXPECT_THAT(NoticeText(game),
+                testing::MatchesRegex("Your saved game was empty \\| There was no good copy of it, so "
+                                      "the game starts afresh.+ \\| OK"));
+
+    game.Tap("SystemPopup1Btn/BtnOk");
+    game.WaitForPopup("LoginPopup");
+    EXPECT_TRUE(game.Log().Take("APP:SAVED_GAME_RECOVERED:"));
+}
+
+TEST_F(DamagedFiles, AFullDiskAtTheStartIsShownAndEndsTheGame) {
+    game.Launch();
+    Program::Presents::StartNotices::Add(Program::FailureNotice(Server::StorageFailure("no room", /*diskFull=*/true)));
+    EXPECT_THAT(NoticeText(game), testing::MatchesRegex("The disk is full \\| Velmarto cannot open your saved game "
+                                                        "because the disk is full.+ \\| QUIT"));
+    game.Shoot("journey_disk_full");
+
+    game.Tap("SystemPopup1Btn/BtnOk");
+    game.WaitUntil(&Engine::World::IsQuitRequested);
 }
 
 }  // namespace

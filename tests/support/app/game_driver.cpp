@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "account/profile/information.h"
+#include "app/local_game_server.h"
 #include "app/wiring/wiring.h"
 #include "core/app/restart.h"
 #include "flow/lobby/lobby.h"
@@ -68,7 +69,10 @@ void GameDriver::StartAsReturningPlayer(const std::function<void()>& prepare) {
     RememberGuest(server_.CreateGuest());
     if (prepare) prepare();
     Launch();
+    SignInAsReturningPlayer();
+}
 
+void GameDriver::SignInAsReturningPlayer() {
     const auto isSignedIn = [] {
         RefuseErrorPopup();
         return Account::IsOpened() && Account::IsLoggedIn();
@@ -80,7 +84,7 @@ void GameDriver::StartAsReturningPlayer(const std::function<void()>& prepare) {
 }
 
 void GameDriver::Launch() {
-    ComposeGame({.serverAddress = server_.Address()});
+    ComposeGame({.serverAddress = server_.Address(), .startNotices = RecoveryNotices(server_.GetRecovery())});
     isRunning_ = true;
 }
 

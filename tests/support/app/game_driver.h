@@ -25,8 +25,11 @@ public:
     /// The quick way in, as the guest "Clara", who has seen the tutorial and the news. `prepare` runs once the server
     /// has that user: `game.StartAsReturningPlayer([&] { server.SetGold(500); })`.
     void StartAsReturningPlayer(const std::function<void()>& prepare = {});
+    /// After a Launch, the rest of that: the remembered guest signs in and reaches the lobby.
+    void SignInAsReturningPlayer();
 
-    /// Runs the program, and returns before its first frame.
+    /// Runs the program, and returns before its first frame. What became of the server's database at its start is told
+    /// as the program tells it.
     void Launch();
     /// Ends the program as closing its window does. A later Launch finds the same data folder.
     void Quit();

@@ -20,6 +20,10 @@ namespace Testing {
 /// present or a popup in view.
 class Journey : public ::testing::Test {
 protected:
+    Journey() = default;
+    /// For a server that is not the default one, such as one on a database file.
+    explicit Journey(Server::Options options) : server(std::move(options)) {}
+
     void TearDown() override;
 
     TestServer server;
