@@ -22,7 +22,12 @@ Service::Service(const Options& options, const Value& build, Recovery& recovery)
       catalogue_(Catalogue::Load(options.contentFolder / "cdn", build["channelString"].Text())),
       apiVersion_(build["versionApi"].Integer()),
       clock_(options.clock),
+      databaseFile_(options.databaseFile),
       database_(OpenSavedGame(options.databaseFile, options.savedGameExpected, recovery)) {}
+
+Service::~Service() {
+    if (!databaseFile_.empty()) KeepGoodCopy(database_, databaseFile_);
+}
 
 std::string Service::Answer(const std::string& route, const std::string& token, const Array& parameters) {
     const auto found = routes_.find({route, parameters.size()});

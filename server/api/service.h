@@ -16,6 +16,8 @@ class Service {
 public:
     /// `build` is the client's build settings. What became of a damaged database goes to `recovery`.
     Service(const Options& options, const Value& build, Recovery& recovery);
+    /// Makes the good copy of the database again, once no request can arrive any more.
+    ~Service();
 
     /// The JSON text of the reply to a call of `route`, such as "Account/login".
     std::string Answer(const std::string& route, const std::string& token, const Array& parameters);
@@ -36,6 +38,7 @@ private:
     const Catalogue catalogue_;
     const int64_t apiVersion_;
     const std::function<int64_t()> clock_;
+    const std::filesystem::path databaseFile_;
     std::atomic<int64_t> clockOffset_ = 0;
     std::mutex mutex_;
     Database database_;

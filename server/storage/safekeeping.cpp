@@ -103,19 +103,6 @@ int64_t CopyTime(const fs::path& good) {
     return duration_cast<milliseconds>(time.time_since_epoch()).count();
 }
 
-/// A failure leaves the last copy as it was.
-void KeepCopy(Database& database, const fs::path& good) {
-    const fs::path fresh = WithSuffix(good, ".new");
-    try {
-        database.CopyTo(fresh);
-        fs::rename(fresh, good);
-    } catch (const std::exception& error) {
-        std::error_code ignored;
-        fs::remove(fresh, ignored);
-        fmt::print(stderr, "SERVER:COPY_FAILED:{}, {}\n", good.string(), error.what());
-    }
-}
-
 /// The database, when the file holds a whole one; `damage` says what else it holds.
 std::optional<Database> Inspect(const fs::path& file, bool expected, std::string& damage) {
     std::error_code error;
@@ -162,7 +149,7 @@ Database Open(const fs::path& file, bool expected, Recovery& recovery) {
 
     if (!database) database.emplace(file);
     PrepareSchema(*database);
-    KeepCopy(*database, good);
+    KeepGoodCopy(*database, file);
     return std::move(*database);
 }
 
@@ -181,6 +168,19 @@ Database OpenSavedGame(const fs::path& file, bool expected, Recovery& recovery) 
         throw StorageFailure(fmt::format("{}: {}", file.string(), error.what()), IsDiskFull(FolderOf(file)));
     } catch (const fs::filesystem_error& error) {
         throw StorageFailure(error.what(), IsDiskFull(FolderOf(file)));
+    }
+}
+
+void KeepGoodCopy(Database& database, const fs::path& file) {
+    const fs::path good = WithSuffix(file, ".good");
+    const fs::path fresh = WithSuffix(good, ".new");
+    try {
+        database.CopyTo(fresh);
+        fs::rename(fresh, good);
+    } catch (const std::exception& error) {
+        std::error_code ignored;
+        fs::remove(fresh, ignored);
+        fmt::print(stderr, "SERVER:COPY_FAILED:{}, {}\n", good.string(), error.what());
     }
 }
 

@@ -41,10 +41,14 @@ private:
 
 /// Opens the database `file` and lays out its tables. Checks every page first; a file that is damaged, or empty or
 /// missing while `expected`, is set aside and replaced by the last good copy, or else by a new database. After each
-/// such start, that copy is made again, beside the file with ".good" added to its name.
+/// such start that copy is made again (KeepGoodCopy), beside the file with ".good" added to its name.
 ///
 /// The empty path gives a database in memory. Throws StorageFailure.
 Database OpenSavedGame(const std::filesystem::path& file, bool expected, Recovery& recovery);
+
+/// Makes the good copy of the database `file` again, from `database`, which must be consistent: opened whole, and
+/// with no transaction under way. A failure leaves the last copy as it was, and is logged.
+void KeepGoodCopy(Database& database, const std::filesystem::path& file);
 
 /// One line that tells an administrator what happened, or empty for Kind::None.
 std::string Describe(const Recovery& recovery, const std::filesystem::path& file);

@@ -39,7 +39,10 @@ std::string ReadAll(const fs::path& file) {
 
 class Persistence : public ServerTest {
 protected:
-    ~Persistence() override { fs::remove_all(folder); }
+    ~Persistence() override {
+        lasting.reset();
+        fs::remove_all(folder);
+    }
 
     /// Points the client at a new server on the folder's database.
     void Restart(std::chrono::milliseconds later = 0ms, bool expected = false) {
@@ -140,12 +143,9 @@ TEST_F(Persistence, AKilledServerHasKeptWhatItAnsweredAndNoSecret) {
 TEST_F(Persistence, ADamagedDatabaseIsSetAsideAndTheLastGoodCopyRestored) {
     Restart();
     client.SignUp("Fanny");
-    Restart();  // The copy is made here,
-    EXPECT_EQ(Recovery().kind, Server::Recovery::Kind::None);
-    client.Ask("Shop/buyGold", {601});  // and this comes after it.
 
     for (const auto& [name, damage] : DAMAGES) {
-        lasting.reset();
+        lasting.reset();  // A clean stop, which copies.
         damage(database);
         const std::string damaged = ReadAll(database);
 
@@ -154,9 +154,27 @@ TEST_F(Persistence, ADamagedDatabaseIsSetAsideAndTheLastGoodCopyRestored) {
         EXPECT_FALSE(Recovery().damage.empty()) << name;
         EXPECT_GT(Recovery().copyTime, 0) << name;
         EXPECT_EQ(ReadAll(Recovery().setAside), damaged) << name;
-        EXPECT_EQ(client.LogIn()["gold"].Integer(), 3000) << name;
+        EXPECT_EQ(client.LogIn()["objectId"].Integer(), client.user) << name;
     }
     EXPECT_EQ(SetAside().size(), std::size(DAMAGES));
+}
+
+TEST_F(Persistence, WhatCameAfterTheLastGoodCopyIsLostWithTheDamagedDatabaseAndItsLog) {
+    Restart();
+    client.SignUp("Fanny");
+    lasting.reset();
+    {
+        const ServerProcess process(folder);  // Its start copies, and its end does not.
+        client.port = process.port;
+        client.Ask("Shop/buyGold", {601});
+    }
+    ASSERT_TRUE(fs::exists(folder / "server.sqlite-wal"));
+
+    DAMAGES[1].second(database);
+    Restart();
+    EXPECT_EQ(Recovery().kind, Server::Recovery::Kind::Restored);
+    EXPECT_TRUE(fs::exists(Recovery().setAside.string() + "-wal"));
+    EXPECT_EQ(client.LogIn()["gold"].Integer(), 3000);
 }
 
 TEST_F(Persistence, AnEmptyOrMissingDatabaseIsDamageWhileTheGameExpectsOne) {

@@ -141,8 +141,7 @@ protected:
                                    const std::function<void(const fs::path&)>& damage, bool keepCopy) {
         Server::Options options = TestServer::DefaultOptions();
         options.databaseFile = folder / "server.sqlite";
-        guest = TestServer(options).CreateGuest();
-        TestServer{options};  // A clean start, which copies the guest too.
+        guest = TestServer(options).CreateGuest();  // Its end copies the guest.
 
         if (!keepCopy) fs::remove(folder / "server.sqlite.good");
         damage(options.databaseFile);
