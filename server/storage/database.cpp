@@ -1,5 +1,6 @@
 #include "server/storage/database.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <sqlite3.h>
@@ -81,8 +82,10 @@ Database Database::ReadOnly(const std::filesystem::path& file) {
 
 std::string Database::FindDamage() {
     const Array findings = Rows("PRAGMA integrity_check(1)");
-    const std::string first = findings.empty() ? "no answer" : findings.front().Members().front().value.Text();
-    return first == "ok" ? "" : first;
+    std::string first = findings.empty() ? "no answer" : findings.front().Members().front().value.Text();
+    if (first == "ok") return {};
+    std::ranges::replace(first, '\n', ' ');  // SQLite names the database on a line of its own.
+    return first;
 }
 
 void Database::CopyTo(const std::filesystem::path& file) {

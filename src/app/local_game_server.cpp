@@ -71,6 +71,10 @@ LocalGameServer::LocalGameServer(const Server::Options& options) {
     }
 }
 
+std::string LocalGameServer::Address() const {
+    return server ? server->Address() : "http://127.0.0.1:0";
+}
+
 std::vector<StartNotice> RecoveryNotices(const Server::Recovery& recovery) {
     if (recovery.kind == Kind::None) return {};
 

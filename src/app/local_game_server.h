@@ -13,6 +13,10 @@ struct LocalGameServer {
     /// A failure to start becomes a notice, so that the window can say it.
     explicit LocalGameServer(const Server::Options& options);
 
+    /// Where the game finds it. Without a server, an address where nothing answers: the game's start needs one to
+    /// reach the title, whose notice then says why there is no server.
+    std::string Address() const;
+
     std::optional<Server::LocalServer> server;  ///< None when it could not start: a notice then ends the game.
     std::vector<Presents::StartNotice> notices;
 };

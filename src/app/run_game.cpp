@@ -46,7 +46,7 @@ void Play(const Options& options, LinkSocket& links) {
     });
 
     ComposeGame({
-        .serverAddress = local && local->server ? local->server->Address() : options.server,
+        .serverAddress = local ? local->Address() : options.server,
         .startNotices = local ? std::move(local->notices) : std::vector<Presents::StartNotice>(),
     });
     host.Run();

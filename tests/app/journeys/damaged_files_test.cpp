@@ -162,7 +162,7 @@ TEST_F(OverwrittenSavedGame, IsRestoredFromItsCopyAndThePlayerIsTold) {
     EXPECT_THAT(NoticeText(game),
                 testing::MatchesRegex("Your saved game was damaged \\| It has been put back as it was "
                                       "on .+ at .+\\. Anything you did after that is lost\\..*"
-                                      "The damaged file is kept as .+server\\.sqlite\\.damaged-.+ \\| OK"));
+                                      "The old file is kept as .+server\\.sqlite\\.damaged-.+ \\| OK"));
     game.Shoot("journey_saved_game_restored");
 
     game.Tap("SystemPopup1Btn/BtnOk");
