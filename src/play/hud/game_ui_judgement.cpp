@@ -14,10 +14,11 @@ namespace {
 
 using Ext::Quelt3D::EntryAt;
 
-/// In signed hundredths. The box is always redrawn, as the sign may change alone.
+/// In signed hundredths, cut towards zero; a zero has no sign. The box is always redrawn, as the sign may change alone.
 void ShowSeconds(GameUI::NumberBox& box, float seconds) {
-    box.SetSelectedSign(seconds < 0 ? 1 : 0);
-    box.ForceValue(Engine::ToInt<uint32_t>(std::abs(seconds) * 100));
+    const auto hundredths = Engine::ToInt<uint32_t>(std::abs(seconds) * 100);
+    box.SetSelectedSign(hundredths == 0 ? -1 : seconds < 0 ? 1 : 0);
+    box.ForceValue(hundredths);
 }
 
 void StopAll(const std::vector<Ref<GameUI::UIAnim>>& anims) {

@@ -106,6 +106,19 @@ TEST_F(Hud, CalibrationShowsTheSignedTiming) {
     ui->PlayJudge(Judgement::Tier2, 0.034f, 6, false);
     EXPECT_TRUE(Shows("Delta/Sign0"));
     EXPECT_FALSE(Shows("Delta/Sign1"));
+
+    // What is cut to 0.00 shows no sign, whichever side it lies on.
+    for (const float seconds : {-0.004f, 0.004f, -0.0f}) {
+        SCOPED_TRACE(seconds);
+        ui->PlayJudge(Judgement::Tier2, seconds, 7, false);
+        ui->SetSumDeltaSecondsValue(seconds);
+        for (const char* box : {"Delta", "Average"}) {
+            EXPECT_FALSE(Shows(std::string(box) + "/Sign0") || Shows(std::string(box) + "/Sign1")) << box;
+        }
+        EXPECT_EQ(ui->SumDeltaSecondsValue(), 0u);
+    }
+    ui->SetSumDeltaSecondsValue(-0.012f);
+    EXPECT_TRUE(Shows("Average/Sign1"));
 }
 
 TEST_F(Hud, OptionIconsAndCounters) {
