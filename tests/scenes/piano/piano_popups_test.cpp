@@ -129,6 +129,13 @@ TEST(PianoPopups, RecycledCardsKeepNothingOfTheirLastPiano) {
     EXPECT_THAT(raised, ElementsAre(9, 1, 2, 0));
 }
 
+TEST(PianoPopups, ALockedCardWithoutItsPictureShowsAStandIn) {
+    Stage stage(2400, 1080);
+    OpenInventory(stage);
+    stage.Step();
+    EXPECT_TRUE(stage.IsShown("3/Locked/StandIn"));
+}
+
 TEST(PianoPopups, TheHiderKeepsItsPopupAwayUntilTheLastOtherHasClosed) {
     Stage stage;
     Popup& held = OpenInventory(stage);
