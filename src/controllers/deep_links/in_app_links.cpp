@@ -18,9 +18,11 @@
 #include "flow/title/entry.h"
 #include "flow/title/title.h"
 #include "flow/tour/tour_play.h"
+#include "net/http/http_client.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/utf8.h"
 #include "views/overlays/wait.h"
+#include "views/popups/popup.h"
 
 namespace Program::Model::Service::Implement::InAppLinks {
 
@@ -30,6 +32,7 @@ using Core::Present;
 using Core::PresentType;
 using Presents::Lobby;
 using Presents::TourPlay;
+using View::Pop::Popup;
 
 namespace {
 
@@ -49,9 +52,30 @@ Engine::Action Success(const Done& done, const char* status) {
     return [done, status] { UriHandler::Report(done, true, status); };
 }
 
-/// Leaves the present screen, and the pages that would otherwise go on covering the next.
+/// The dialog in front, if any.
+Engine::Ref<Popup> Front() {
+    const auto& opened = Popup::Opened();
+    const auto front = std::find_if(opened.rbegin(), opened.rend(), [](const Engine::Ref<Popup>& p) { return p; });
+    return front == opened.rend() ? nullptr : *front;
+}
+
+/// Answers the dialogs from the front, as the back key would; one that the back key keeps is released, which answers
+/// it as cancelled.
+void CancelDialogs() {
+    // An answer may open another dialog. A bound keeps a chain of them from going on for ever.
+    for (int left = 32; left > 0; --left) {
+        const Engine::Ref<Popup> dialog = Front();
+        if (!dialog) return;
+
+        dialog->OnBack();
+        if (dialog && dialog->IsOpened() && Front() == dialog) dialog->Release();
+    }
+}
+
+/// Leaves the present screen, and the dialogs and pages that would otherwise go on covering the next.
 template <class Next, class Options>
 void GoTo(Options options, Engine::Action onOpened) {
+    CancelDialogs();
     PostboxController::Close();
     MyInfoController::Close();
     ShopController::Close();
@@ -100,6 +124,9 @@ bool IsBusy() {
     const PresentType present = Present::CurrentPresentType();
     if (present.Is<Presents::Ingame>() || present.Is<Presents::SyncIngame>() || present.Is<Presents::Result>())
         return true;
+
+    // An error popup holds the requests until the player answers it, and its cancel restarts the game.
+    if (Core::Web::HttpClient::IsOpened() && Core::Web::HttpClient::Suspended()) return true;
 
     const auto wait = View::Wait::Instance();
     return Present::IsChanging() || (wait && wait->lockObject->IsEnabled());

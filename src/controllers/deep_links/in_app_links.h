@@ -12,7 +12,8 @@ using Done = UriHandler::DoneCallback;
 /// Whether a player has signed in and got past the title screen. The functions below need one.
 bool HasPlayer();
 /// Whether the game is in the middle of what a link must not cut short: a play until its rewards are credited, a change
-/// of screen, or anything else that locks the screen and alone would unlock it.
+/// of screen, an error that waits for the player's answer, or anything else that locks the screen and alone would
+/// unlock it. Other dialogs are answered as cancelled when a link leaves their screen.
 bool IsBusy();
 
 bool OpenShop(const Query& query, const Done& done);

@@ -11,6 +11,7 @@
 #include "controllers/deep_links/uri_handler.h"
 #include "controllers/league/league_flow_controller.h"
 #include "controllers/tour_pass/tour_pass_helper.h"
+#include "core/errors/except_handler.h"
 #include "flow/collection/collection_play.h"
 #include "flow/lobby/lobby.h"
 #include "flow/tour/tour_play.h"
@@ -21,6 +22,7 @@
 #include "support/app/result_steps.h"
 #include "support/app/tour_steps.h"
 #include "views/overlays/wait.h"
+#include "views/popups/popup.h"
 
 using namespace Program;
 using namespace Testing;
@@ -86,6 +88,44 @@ TEST_F(DeepLink, TheOfferOfAPackDoesNotCoverTheNextScreen) {
 
     EXPECT_EQ(Follow("velmarto://inapp/collection"), "collection_play");
     EXPECT_FALSE(game.IsShown("TourPackOverviewPopup"));
+    EXPECT_TRUE(Core::Present::IsShown());
+}
+
+TEST_F(DeepLink, ADialogThatIsOpenWhenTheScreenChangesIsCancelled) {
+    game.StartAsReturningPlayer();
+    game.Back();
+    game.WaitForPopup("SystemPopup2Btn");
+
+    EXPECT_EQ(Follow("velmarto://inapp/tour?pack=0"), "tour_play");
+    game.WaitFor<Presents::TourPlay>();
+    EXPECT_FALSE(game.IsShown("SystemPopup2Btn"));
+    EXPECT_EQ(View::Pop::Popup::OpenCount(), 0);
+    EXPECT_TRUE(game.IsRunning()) << "cancelled, not answered OK";
+
+    // An error waits for its answer, whose cancel would restart the game.
+    Model::Service::Implement::ExceptHandler::NetworkExcept("test", {});
+    game.WaitForPopup("NetworkPopup2Btn");
+    EXPECT_EQ(Follow("velmarto://inapp/collection"), "refused busy");
+    EXPECT_TRUE(game.IsShown("NetworkPopup2Btn"));
+    game.Run(500ms);
+    game.Tap("NetworkPopup2Btn/BtnOk");
+    game.WaitUntilSettled();
+    EXPECT_EQ(Follow("velmarto://inapp/collection"), "collection_play");
+    game.WaitFor<Presents::CollectionPlay>();
+}
+
+TEST_F(DeepLink, ABoughtPacksRewardDoesNotHideTheNextScreen) {
+    game.StartAsReturningPlayer([&] { server.SetDiamonds(300); });
+    Presents::Helper::TourPassHelper::PurchaseTourPackOrVip(Model::Service::Content::Tour::GetPackage(2), {}, {});
+    game.WaitForPopup("TourPackOverviewPopup");
+    game.WaitUntilSettled();
+    game.Tap("TourPackOverviewPopup/Purchase");
+    game.Tap("BenefitsPricedPopup2Btn/BtnOk");
+    game.WaitForPopup("BenefitsPopup");
+    game.WaitUntilSettled();
+
+    EXPECT_EQ(Follow("velmarto://inapp/collection"), "collection_play");
+    game.WaitFor<Presents::CollectionPlay>();
     EXPECT_TRUE(Core::Present::IsShown());
 }
 
