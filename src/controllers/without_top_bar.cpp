@@ -16,4 +16,11 @@ Engine::Action WithoutTopBar(Engine::Action next) {
     };
 }
 
+Engine::Action WithTopBar() {
+    if (TopView::GetShown()) return [] {};
+
+    TopView::Show(true);
+    return [] { TopView::Show(false); };
+}
+
 }  // namespace Program::Presents::Helper

@@ -3,6 +3,7 @@
 #include "content/piano/piano_item.h"
 #include "controllers/account/account_resource_controller.h"
 #include "controllers/piano/piano_texts.h"
+#include "controllers/without_top_bar.h"
 #include "core/analytics/analyst.h"
 #include "core/observer/observer.h"
 #include "foundation/async/cancellable_signal.h"
@@ -88,6 +89,7 @@ void PianoInventorySession::Adopt(const Ref<InventoryPopup>& popup) {
 
 void PianoInventorySession::Show(const PianoShelf::Piano& focused, Engine::Action onClosed) {
     unmgrPopHandle_.emplace(pop_);
+    restoreTopBar_ = WithTopBar();
     Analyst::ViewedContent(Analyst::ViewedContentType::PianoInventory);
 
     const auto opened = [this, focused](const Ref<Popup>&) {
@@ -103,6 +105,7 @@ void PianoInventorySession::Show(const PianoShelf::Piano& focused, Engine::Actio
 
 void PianoInventorySession::End() {
     unmgrPopHandle_.reset();
+    if (const Engine::Action restore = std::exchange(restoreTopBar_, nullptr)) restore();
     Core::Observer::Remove(CHEST_CLOSED, Engine::Action(this, &PianoInventorySession::Refresh));
     if (loadWait_) View::Wait::Stop(loadWait_, /*isCompleted=*/false, /*immediate=*/true);
     BackgroundAnimateImage::SetCurrentSprite(oldBackground_);

@@ -47,6 +47,7 @@ private:
     Engine::Shared<Engine::Sprite> oldBackground_;
     Engine::Shared<View::Wait::Handle> loadWait_;
     Engine::Action onLoaded_;
+    Engine::Action restoreTopBar_;  ///< While shown: the pages that it may cover hide the top bar, which it needs.
 };
 
 }  // namespace Program::Presents::Helper

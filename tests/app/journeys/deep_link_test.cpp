@@ -17,6 +17,7 @@
 #include "flow/tour/tour_play.h"
 #include "platform/services/deep_links.h"
 #include "platform/services/link_socket.h"
+#include "support/app/composer_steps.h"
 #include "support/app/journey.h"
 #include "support/app/play_steps.h"
 #include "support/app/result_steps.h"
@@ -112,6 +113,37 @@ TEST_F(DeepLink, ADialogThatIsOpenWhenTheScreenChangesIsCancelled) {
     game.WaitUntilSettled();
     EXPECT_EQ(Follow("velmarto://inapp/collection"), "collection_play");
     game.WaitFor<Presents::CollectionPlay>();
+}
+
+TEST_F(DeepLink, TheInventoryHasItsTopBarOverPagesThatHideIt) {
+    game.StartAsReturningPlayer([&] { server.ClearStage(1); });
+    game.Tap("TaskBar/Info");
+    game.WaitForPopup("MyInfoPopup");
+    game.WaitUntilSettled();
+
+    EXPECT_EQ(Follow("velmarto://inapp/inventory"), "piano_inventory");
+    EXPECT_TRUE(game.IsShown("TopBar/Gold"));
+    game.Back();
+    game.WaitUntilGone("PianoInventoryPopup");
+    game.WaitUntilSettled();
+    EXPECT_FALSE(game.IsShown("TopBar/Gold")) << "my info hides it again";
+    game.Back();
+    game.WaitUntilGone("MyInfoPopup");
+    game.WaitUntilSettled();
+    EXPECT_TRUE(game.IsShown("TopBar/Gold"));
+
+    OpenCollection(game);
+    game.Tap("Tabs/Easy");
+    OpenPiece(game, 101);
+    game.Tap("Ranking/More");
+    game.WaitForPopup("RankingPopup");
+    game.WaitUntilSettled();
+    EXPECT_EQ(Follow("velmarto://inapp/inventory"), "piano_inventory");
+    EXPECT_TRUE(game.IsShown("TopBar/Gold"));
+    game.Back();
+    game.WaitUntilGone("PianoInventoryPopup");
+    game.WaitUntilSettled();
+    EXPECT_FALSE(game.IsShown("TopBar/Gold")) << "the ranking hides it again";
 }
 
 TEST_F(DeepLink, ABoughtPacksRewardDoesNotHideTheNextScreen) {
