@@ -44,6 +44,9 @@ std::string Service::Answer(const std::string& route, const std::string& token, 
         return reply;
     } catch (const Refusal& refusal) {
         return BareReply(refusal.code);
+    } catch (const StorageFault& fault) {
+        fmt::print(stderr, "SERVER:STORAGE:{}, {}\n", route, fault.what());
+        return BareReply(fault.kind == StorageFault::Kind::Full ? Code::StorageFull : Code::StorageDamaged);
     } catch (const std::exception& error) {
         fmt::print(stderr, "SERVER:FAILED:{}, {}\n", route, error.what());
         return BareReply(Code::InternalError);

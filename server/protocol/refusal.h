@@ -52,6 +52,10 @@ enum class Code {
     NotLeagueMusic = -704,
     NotInLeague = -705,
     SeasonNotOver = -706,
+
+    // Not of the game server's own codes: the request changed nothing because the database could not take it.
+    StorageFull = -901,
+    StorageDamaged = -902,
 };
 
 /// Thrown to refuse a request. Its transaction is rolled back, so a refusal changes nothing.

@@ -1,6 +1,7 @@
 #include "server/storage/database.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <stdexcept>
 
 #include <sqlite3.h>
@@ -16,7 +17,18 @@ void Check(sqlite3* connection, bool succeeded) {
     if (succeeded) return;
     // Without a connection SQLite could not even allocate one.
     const int code = connection ? sqlite3_extended_errcode(connection) : SQLITE_NOMEM;
-    throw DatabaseError(std::string("database: ") + sqlite3_errmsg(connection), code);
+    const std::string text = std::string("database: ") + sqlite3_errmsg(connection);
+    switch (code & 0xff) {
+        case SQLITE_FULL: throw StorageFault(StorageFault::Kind::Full, text, code);
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: throw StorageFault(StorageFault::Kind::Damaged, text, code);
+        case SQLITE_IOERR: {
+            const int error = sqlite3_system_errno(connection);
+            if (error == ENOSPC || error == EDQUOT) throw StorageFault(StorageFault::Kind::Full, text, code);
+            break;
+        }
+    }
+    throw DatabaseError(text, code);
 }
 
 Connection Open(const std::filesystem::path& file, int flags) {

@@ -23,7 +23,17 @@ private:
     int code_;
 };
 
-/// An SQLite connection, for one thread at a time. Failures throw DatabaseError.
+/// A failure of the storage itself, not of the statement: no request can succeed again until it is mended.
+struct StorageFault : DatabaseError {
+    enum class Kind { Full, Damaged };
+
+    StorageFault(Kind kind, const std::string& what, int code) : DatabaseError(what, code), kind(kind) {}
+
+    Kind kind;
+};
+
+/// An SQLite connection, for one thread at a time. Failures throw DatabaseError, or a StorageFault when the disk is
+/// full or the file is damaged.
 ///
 /// A row is an object keyed by its column names, with flags for the columns declared BOOLEAN. The tables use the
 /// protocol's names, so a row is often the very entity that a reply holds.

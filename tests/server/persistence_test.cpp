@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include "server/storage/database.h"
 #include "server_test.h"
 
 namespace Testing {
@@ -277,6 +278,32 @@ TEST_F(Persistence, ADatabaseThatCannotBeOpenedSaysWhy) {
         EXPECT_FALSE(failure.IsDiskFull());
         EXPECT_THAT(failure.what(), testing::HasSubstr("file/server.sqlite"));
     }
+}
+
+TEST_F(Persistence, AFullDiskAndADamagedFileAreToldApartFromOtherFailures) {
+    Restart();
+    client.SignUp("Fanny");
+    lasting->FillStorage();
+
+    // The pages that are there still have room, so the disk is felt full only after a few plays.
+    Reply refused;
+    for (int play = 0; play < 100 && refused.code != -901; ++play) {
+        const int64_t gold = lasting->Gold();
+        const Reply session = Start("CollectionGame", 1011);
+        refused = session.code == 100 ? client.Send("CollectionGame/complete", Report(session.result)) : session;
+        if (refused.code == -901) EXPECT_EQ(lasting->Gold(), gold);
+    }
+    EXPECT_EQ(refused.code, -901);
+
+    // A page damaged under the running server; at its next start it would be set aside and the copy restored.
+    const fs::path file = folder / "server.sqlite";
+    const int64_t page = Server::Database(file).Integer("SELECT rootpage FROM sqlite_master WHERE name = 'users'");
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    stream.seekp((page - 1) * 4096);
+    stream << std::string(4096, '\x5a');
+    stream.close();
+
+    EXPECT_EQ(client.Send("Account/getAdCount").code, -902);
 }
 
 }  // namespace

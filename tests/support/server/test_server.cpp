@@ -114,4 +114,11 @@ int TestServer::NoteCount(int64_t pattern) {
     return count;
 }
 
+void TestServer::FillStorage() {
+    Game().Transact([](Server::World& world) {
+        const int64_t pages = world.database.Integer("PRAGMA page_count");
+        world.database.Integer(("PRAGMA max_page_count = " + std::to_string(pages)).c_str());
+    });
+}
+
 }  // namespace Testing

@@ -75,6 +75,9 @@ public:
     /// How many notes a perfect play of the pattern reports.
     int NoteCount(int64_t pattern);
 
+    /// Lets the database grow no further, as a full disk would: a request that needs another page is refused.
+    void FillStorage();
+
 private:
     void WithNewestUser(const std::function<void(Server::Player&)>& work);
     int64_t Balance(int64_t currency);
