@@ -63,8 +63,8 @@ void AnnounceRestart(int64_t titleId, const std::string& title, Action then) {
     });
 }
 
-void OfferRetry(const std::string& reason, Action retry, Action back) {
-    ExceptHandler::NetworkExceptWithBack(reason,
+void OfferRetry(ExceptHandler::Cause cause, const std::string& reason, Action retry, Action back) {
+    ExceptHandler::NetworkExceptWithBack(cause, reason,
                                          [retry, back](const auto& answer) { answer->isOk ? retry() : back(); });
 }
 
@@ -78,7 +78,9 @@ void SocialMigration::Start(SNS::ChannelType channelType, Callback callback) {
         if (signIn.status == SignIn::Status::Ok) return OnMigrate(signIn, callback, 0);
         if (signIn.status == SignIn::Status::Cancelled) return callback(Result::Cancelled);
 
-        OfferRetry(signIn.ToSimpleString(), [=] { Start(channelType, callback); }, [=] { callback(Result::Failed); });
+        OfferRetry(
+            ExceptHandler::Cause::SignIn, signIn.ToSimpleString(), [=] { Start(channelType, callback); },
+            [=] { callback(Result::Failed); });
     });
 }
 
@@ -97,7 +99,9 @@ void SocialMigration::OnMigrate(const SignIn& signIn, const Callback& callback, 
                 if (retryCount < SILENT_REPEATS) return OnMigrate(signIn, callback, retryCount + 1);
                 ExceptHandler::NetworkExcept(signIn.ToSimpleString(), retry);
                 return;
-            default: OfferRetry(Engine::EnumName(result), retry, [=] { GiveUp(signIn, callback, Result::Failed); });
+            default:
+                OfferRetry(ExceptHandler::Cause::Failed, Engine::EnumName(result), retry,
+                           [=] { GiveUp(signIn, callback, Result::Failed); });
         }
     };
     Account::Migrate(signIn.authProvider, signIn.userId, signIn.password, onAnswer);

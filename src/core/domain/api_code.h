@@ -75,6 +75,10 @@ enum class ApiCode {
     NOT_LEAGUE_SESSION_MUSIC = -704,
     NOT_JOINED_LEAGUE = -705,
     SEASONS_NOT_OVER_YET = -706,
+
+    // The local server's own: the request changed nothing because its database could not take it.
+    STORAGE_FULL = -901,
+    STORAGE_DAMAGED = -902,
 };
 
 constexpr auto EnumMembers(ApiCode) {
@@ -140,7 +144,9 @@ constexpr auto EnumMembers(ApiCode) {
                       FAILED_TO_JOIN_LEAGUE,
                       NOT_LEAGUE_SESSION_MUSIC,
                       NOT_JOINED_LEAGUE,
-                      SEASONS_NOT_OVER_YET};
+                      SEASONS_NOT_OVER_YET,
+                      STORAGE_FULL,
+                      STORAGE_DAMAGED};
 }
 
 }  // namespace Program::Model::Domain::Code

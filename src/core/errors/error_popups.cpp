@@ -4,6 +4,7 @@
 #include "core/errors/except_handler.h"
 #include "core/web_view/web_page.h"
 #include "toolkit/tasks/coroutine_task_manager.h"
+#include "views/base/view_string.h"
 #include "views/popups/notice_popup.h"
 #include "views/popups/view_helper.h"
 
@@ -28,6 +29,26 @@ constexpr Message MAINTENANCE{90005000, "MAINTENANCE"};
 constexpr Message TIMEOUT{90005001, "TIMEOUT"};
 constexpr Message FAILED{90005002, "FAILED"};
 constexpr Message DOWNLOAD_FAILED{90005003, "DOWNLOAD FAILED"};
+
+constexpr int64_t QUIT_TEXT = 90007002;
+
+Message MessageOf(ExceptHandler::Cause cause) {
+    using enum ExceptHandler::Cause;
+    switch (cause) {
+        case Failed: return FAILED;
+        case Unreachable: return {90005004, "The server could not be reached."};
+        case Timeout: return TIMEOUT;
+        case Refused: return {90005005, "The server answered, but could not do this."};
+        case Download: return DOWNLOAD_FAILED;
+        case DownloadDiskFull: return {90005011, "The disk is full, so the game's content could not be saved."};
+        case SignIn: return {90005008, "Signing in could not be completed."};
+        case SignedInElsewhere: return {90005006, "Your account was signed in on another device."};
+        case SignInExpired: return {90005007, "Your sign-in has expired."};
+        case DiskFull: return {90005009, "The disk is full, so your progress could not be saved."};
+        case SaveDamaged: return {90005010, "Your saved game is damaged and could not be read."};
+    }
+    return FAILED;
+}
 
 constexpr int64_t STORE_PAGE_CONFIG = 19000002;
 constexpr const char* DEFAULT_STORE_PAGE = "https://velmarto.example/download";
@@ -74,6 +95,10 @@ PopupRef ExceptHandler::NetworkExcept(const std::string& reason, Action retry) {
     return OfferRetry(FAILED, reason, retry);
 }
 
+PopupRef ExceptHandler::NetworkExcept(Cause cause, const std::string& reason, Action retry) {
+    return OfferRetry(MessageOf(cause), reason, retry);
+}
+
 PopupRef ExceptHandler::TimeoutExcept(const std::string& reason, Action retry) {
     return OfferRetry(TIMEOUT, reason, retry);
 }
@@ -83,19 +108,29 @@ PopupRef ExceptHandler::DownloadExcept(const std::string& reason, Action retry) 
 }
 
 PopupRef ExceptHandler::HttpExcept(const std::string& httpStatus, Action retry) {
-    return NetworkExcept("HTTPSTATUS:" + httpStatus, std::move(retry));
+    return NetworkExcept(Cause::Unreachable, "HTTPSTATUS:" + httpStatus, std::move(retry));
 }
 
 PopupRef ExceptHandler::UnhandledApiExcept(int code, Action retry) {
-    return NetworkExcept(Format("CODE:{0}", code), std::move(retry));
+    return NetworkExcept(Cause::Refused, Format("CODE:{0}", code), std::move(retry));
 }
 
 PopupRef ExceptHandler::NetworkExceptWithCritical(const std::string& reason) {
-    return ViewHelper::OpenNetworkErrorPopupWithCritical(FAILED.Text(), reason, WrappedCallback(&RestartSoftly));
+    return NetworkExceptWithCritical(Cause::Failed, reason);
+}
+
+PopupRef ExceptHandler::NetworkExceptWithCritical(Cause cause, const std::string& reason) {
+    return ViewHelper::OpenNetworkErrorPopupWithCritical(MessageOf(cause).Text(), reason,
+                                                         WrappedCallback(&RestartSoftly));
 }
 
 PopupRef ExceptHandler::NetworkExceptWithBack(const std::string& reason, ResultCallback callback) {
-    return ViewHelper::OpenNetworkErrorPopupWithBack(FAILED.Text(), reason, WrappedCallback(std::move(callback)));
+    return NetworkExceptWithBack(Cause::Failed, reason, std::move(callback));
+}
+
+PopupRef ExceptHandler::NetworkExceptWithBack(Cause cause, const std::string& reason, ResultCallback callback) {
+    return ViewHelper::OpenNetworkErrorPopupWithBack(MessageOf(cause).Text(), reason,
+                                                     WrappedCallback(std::move(callback)));
 }
 
 PopupRef ExceptHandler::MaintenanceExcept(const std::string& message) {
@@ -119,6 +154,12 @@ PopupRef ExceptHandler::ClientUpdatedExcept() {
 PopupRef ExceptHandler::BlockedAccountExcept() {
     RequireOpen();
     return ViewHelper::OpenBlockedAccountPopup([](const Answer&) { App::Quit(); });
+}
+
+PopupRef ExceptHandler::SaveDamagedExcept(const std::string& reason) {
+    const std::string title = View::ViewString<int64_t>::GetString(ViewHelper::VStrNetErrorTitle, "NETWORK ERROR");
+    return CustomExcept(title, MessageOf(Cause::SaveDamaged).Text(), Core::LocaleText::Get(QUIT_TEXT, "QUIT"), "",
+                        reason, [](const Answer&) { App::Quit(); });
 }
 
 PopupRef ExceptHandler::CustomExcept(const std::string& title, const std::string& message, const std::string& okText,

@@ -9,6 +9,7 @@ using namespace Engine;
 namespace Program::Model::Service::Implement {
 
 using Domain::Code::ApiCode;
+using Cause = ExceptHandler::Cause;
 using FailedRequest = ExceptHandler::FailedRequest;
 
 namespace {
@@ -60,10 +61,18 @@ bool AnswerReservedCode(const FailedRequest& request) {
 
     switch (static_cast<ApiCode>(request.code)) {
         case ApiCode::INVALID_ACCESS_TOKEN:
-        case ApiCode::ACCESS_TOKEN_EXPIRED:
+        case ApiCode::ACCESS_TOKEN_EXPIRED: {
+            // The server ends a token when the account signs in elsewhere.
+            const bool elsewhere = request.code == static_cast<int>(ApiCode::INVALID_ACCESS_TOKEN);
             hooks.logout();
-            ExceptHandler::NetworkExceptWithCritical(Format("DUPLICATED:{0}", request.code));
+            ExceptHandler::NetworkExceptWithCritical(elsewhere ? Cause::SignedInElsewhere : Cause::SignInExpired,
+                                                     Format("DUPLICATED:{0}", request.code));
             return true;
+        }
+        case ApiCode::STORAGE_FULL:
+            ExceptHandler::NetworkExcept(Cause::DiskFull, Format("CODE:{0}", request.code), request.retry);
+            return true;
+        case ApiCode::STORAGE_DAMAGED: ExceptHandler::SaveDamagedExcept(Format("CODE:{0}", request.code)); return true;
         case ApiCode::CLIENT_UPDATE_REQUIRED: ExceptHandler::ClientUpdatedExcept(); return true;
         case ApiCode::CHANNEL_DATA_UPDATE_REQUIRED:
             if (hooks.isLoggedIn()) {

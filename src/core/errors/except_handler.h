@@ -42,6 +42,21 @@ public:
 
     enum class RenewalResult { Ok, Failed, Except };
 
+    /// What went wrong, as the popup's message tells it. Each message is true of every failure that is given it.
+    enum class Cause {
+        Failed,             ///< Nothing more is known than that the step did not succeed.
+        Unreachable,        ///< No answer came.
+        Timeout,            ///< No answer came in time.
+        Refused,            ///< The server answered that it could not do this.
+        Download,           ///< The content could not be downloaded.
+        DownloadDiskFull,   ///< The content could not be stored.
+        SignIn,             ///< A social sign-in did not succeed.
+        SignedInElsewhere,  ///< The account signed in on another device, which ended this one's sign-in.
+        SignInExpired,
+        DiskFull,     ///< The server could not store the player's progress.
+        SaveDamaged,  ///< The server could not read the player's progress.
+    };
+
     struct Hooks {
         // The HTTP client. While the listener is registered, it hands its failed requests to Except.
         Engine::Action registExceptionHandler, unregistExceptionHandler;
@@ -69,9 +84,12 @@ public:
     static PopupRef DownloadExcept(const std::string& reason, Engine::Action retry);
     static PopupRef HttpExcept(const std::string& httpStatus, Engine::Action retry);
     static PopupRef UnhandledApiExcept(int code, Engine::Action retry);
+    /// RETRY and RESTART, with the message of `cause`.
+    static PopupRef NetworkExcept(Cause cause, const std::string& reason, Engine::Action retry);
 
     /// The only answer restarts softly.
     static PopupRef NetworkExceptWithCritical(const std::string& reason);
+    static PopupRef NetworkExceptWithCritical(Cause cause, const std::string& reason);
     static PopupRef CriticalExcept(const std::string& message);
     static PopupRef AssetUpdatedExcept();
     /// The same, after opening the game's page in the store.
@@ -81,9 +99,12 @@ public:
 
     /// The only answer quits. The HTTP client runs on.
     static PopupRef BlockedAccountExcept();
+    /// The same, for a save that the server cannot read: no restart can mend it while the game runs.
+    static PopupRef SaveDamagedExcept(const std::string& reason);
 
     /// OK is RETRY, and the other answer BACK.
     static PopupRef NetworkExceptWithBack(const std::string& reason, ResultCallback callback);
+    static PopupRef NetworkExceptWithBack(Cause cause, const std::string& reason, ResultCallback callback);
     /// `cancelText` and `reason` may be empty.
     static PopupRef CustomExcept(const std::string& title, const std::string& message, const std::string& okText,
                                  const std::string& cancelText, const std::string& reason, ResultCallback callback);

@@ -133,6 +133,9 @@ void Title::SetStateCheckStatus() {
         case Maintenance: ExceptHandler::MaintenanceExcept(MaintenanceText(NetStat::GetManifest())); break;
         case TimeOut: ExceptHandler::TimeoutExcept("MAN:Timeout", {this, checkAgain}); break;
         case Updated: ExceptHandler::ClientUpdatedExcept(); break;
+        case Failed:
+            ExceptHandler::NetworkExceptWithCritical(ExceptHandler::Cause::Unreachable, Engine::ToText(state));
+            break;
         default: ExceptHandler::NetworkExceptWithCritical(Engine::ToText(state));
     }
 }

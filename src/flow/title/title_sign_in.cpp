@@ -106,7 +106,7 @@ void Title::OnSocialLoginFailed(const SocialResult& result, bool quick, Engine::
     const auto onAnswer = [this, retry](const Shared<Popup::Result>& answer) {
         answer->isOk ? retry() : SetStateSelectLogin();
     };
-    ExceptHandler::NetworkExceptWithBack(result.ToSimpleString(), {this, onAnswer});
+    ExceptHandler::NetworkExceptWithBack(ExceptHandler::Cause::SignIn, result.ToSimpleString(), {this, onAnswer});
 }
 
 void Title::SetStateSignupWithSocial(SocialResult socialResult) {

@@ -112,7 +112,8 @@ void Finish(const Native::Target& target, const Shared<Handle>& handle) {
     } else if (result.IsSuccess()) {
         OnSucceeded(target, *handle);
     } else if (result.IsTimedout()) {
-        Fail(*handle, "Timeout", target.Uri());
+        handle->PutExcept(MakeShared<MuxTimeoutException>(), nullptr, target.Uri());
+        handle->SetFailed();
     } else {
         OnFailed(target, handle);
     }

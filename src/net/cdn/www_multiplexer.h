@@ -42,6 +42,12 @@ public:
     explicit MuxException(std::string_view message);
 };
 
+/// No answer came in time, after every retry.
+class MuxTimeoutException : public MuxException {
+public:
+    MuxTimeoutException() : MuxException("Timeout") {}
+};
+
 /// The native library must be open.
 void Open();
 void Close();

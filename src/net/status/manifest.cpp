@@ -94,9 +94,10 @@ void NetManifest::SetComplete(std::string_view text) {
     error_.clear();
 }
 
-void NetManifest::SetFailed(std::string error) {
+void NetManifest::SetFailed(std::string error, bool timedOut) {
     done_ = true;
     error_ = std::move(error);
+    timedOut_ = timedOut;
 }
 
 std::string NetManifest::ToString() const {

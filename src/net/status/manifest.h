@@ -33,6 +33,8 @@ public:
     bool IsValid() const { return done_ && !IsError(); }
     bool IsError() const { return !error_.empty(); }
     bool IsEmpty() const { return !data_; }
+    /// The download failed because no answer came in time.
+    bool IsTimedOut() const { return timedOut_; }
 
     /// These four are empty without data.
     std::string GetApi() const;
@@ -50,7 +52,7 @@ public:
 
     /// Throws when the text is no manifest.
     void SetComplete(std::string_view text);
-    void SetFailed(std::string error);
+    void SetFailed(std::string error, bool timedOut = false);
 
     std::string ToString() const;
 
@@ -59,6 +61,7 @@ private:
     Engine::Shared<const Data> data_;
     Engine::Shared<const Maintenance> maintenance_;
     std::string error_;
+    bool timedOut_ = false;
 };
 
 }  // namespace Program::Model::Service

@@ -5,6 +5,7 @@
 #include "core/versions/versions.h"
 #include "foundation/time/time_extension.h"
 #include "net/cdn/www_handle.h"
+#include "net/cdn/www_multiplexer.h"
 #include "net/http/http_client.h"
 #include "net/status/api_services.h"
 #include "net/status/net_time.h"
@@ -68,9 +69,9 @@ void SetManifest(NetManifest manifest, std::string apiAddress) {
     CurrentManifest().value = std::move(manifest);
 }
 
-void FailManifest(std::string error, std::string apiAddress) {
+void FailManifest(std::string error, std::string apiAddress, bool timedOut = false) {
     NetManifest manifest;
-    manifest.SetFailed(error.empty() ? "UNKNOWN" : std::move(error));
+    manifest.SetFailed(error.empty() ? "UNKNOWN" : std::move(error), timedOut);
     SetManifest(std::move(manifest), std::move(apiAddress));
 }
 
@@ -78,7 +79,11 @@ void OnManifestLoaded(const WWWFile::Handle& load) {
     if (!load.Valid()) return FailManifest("CANCELLED", ADDRESS_FAILED);
 
     const Shared<WWWFile::Data> file = load.Value();
-    if (!file->Succeed()) return FailManifest(file->ToExceptString(/*detail=*/true), ADDRESS_FAILED);
+    if (!file->Succeed()) {
+        const bool timedOut = std::dynamic_pointer_cast<Ext::Quelt3D::Cdn::WWWMultiplexer::MuxTimeoutException>(
+                                  file->ExceptAtLast()) != nullptr;
+        return FailManifest(file->ToExceptString(/*detail=*/true), ADDRESS_FAILED, timedOut);
+    }
 
     try {
         NetManifest manifest;
@@ -139,6 +144,9 @@ void CheckApiServerStatus(const Signal& signal) {
     const NetManifest manifest = NetStat::GetManifest();
     if (manifest.GetMaintenance()) {
         NetStat::Singleton().apiServer = {ServerState::Maintenance, -1, "MAINTENANCE"};
+    } else if (manifest.IsTimedOut()) {
+        // Told as the check call's time-out is, with a retry, rather than as a manifest that is not there.
+        NetStat::Singleton().apiServer = {ServerState::TimeOut, -1, "TIMEDOUT"};
     } else if (!manifest.IsValid()) {
         NetStat::Singleton().apiServer = {ServerState::Failed, -1, "INVALID_MANIFEST"};
     } else {

@@ -43,8 +43,10 @@ TEST_F(FailedRequests, APopupHoldsTheClientUntilRetryIsTapped) {
     const std::tuple<int, std::string, std::string> cases[] = {
         {-10001, "TIMEOUT", "-10001"},
         {-10003, "TIMEOUT", "-10003"},
-        {-10002, "FAILED", "HTTPSTATUS:503"},
-        {-111, "FAILED", "CODE:-111"},
+        {-10002, "The server could not be reached.", "HTTPSTATUS:503"},
+        {-111, "The server answered, but could not do this.", "CODE:-111"},
+        {-102, "The server answered, but could not do this.", "CODE:-102"},
+        {-901, "The disk is full, so your progress could not be saved.", "CODE:-901"},
     };
 
     for (const auto& [code, message, reason] : cases) {
@@ -59,20 +61,34 @@ TEST_F(FailedRequests, APopupHoldsTheClientUntilRetryIsTapped) {
     }
 }
 
-TEST_F(FailedRequests, ACallerGetsTheCodesItAskedForButNeverAnExpiredToken) {
+TEST_F(FailedRequests, ACallerGetsTheCodesItAskedForButNeverAnExpiredTokenOrAFullDisk) {
     ExceptHandler::SetHandledApiCode(-702);
     ExceptHandler::SetHandledApiCode(-107);
+    ExceptHandler::SetHandledApiCode(-901);
     Fail(-702);
     Fail(0);
     Fail(-10001, ExceptHandler::FLAG_IGNORE);
     EXPECT_FALSE(Popup::IsShownPop());
 
+    Fail(-901);
+    EXPECT_TRUE(Popup::IsShownPop());
+    Popup::Purge();
+
     Fail(-107);
     EXPECT_THAT(steps, ElementsAre("callback", "callback", "callback", "logout"));
+    EXPECT_EQ(game.TextOf("Message"), "Your account was signed in on another device.");
     EXPECT_EQ(game.TextOf("Reason"), "DUPLICATED:-107");
 
     game.Tap("Ok");
     EXPECT_TRUE(Restart::IsRestarting());
+}
+
+TEST_F(FailedRequests, ADamagedSaveOffersOnlyToQuit) {
+    Fail(-902);
+    EXPECT_EQ(game.TextOf("NetworkPopup1Btn/Message"), "Your saved game is damaged and could not be read.");
+    EXPECT_EQ(game.TextOf("NetworkPopup1Btn/Reason"), "CODE:-902");
+    EXPECT_EQ(game.TextOf("NetworkPopup1Btn/Ok/Label"), "QUIT");
+    EXPECT_TRUE(steps.empty());
 }
 
 TEST_F(FailedRequests, TheBackKeyGoesToThePopup) {

@@ -117,6 +117,15 @@ TEST_F(NetStatTest, AStalledManifestIsAskedForAgain) {
     EXPECT_EQ(server.Requests().Count("manifest/"), 2);
 }
 
+TEST_F(NetStatTest, AManifestThatNeverAnswersIsATimeOutAndNotAFailure) {
+    WWWMultiplexer::ZARN().timeoutCheckTime = 1;
+    server.Faults().Set("manifest/", Fault::Stall());
+    const NetStat::ApiServer found = Check();
+    EXPECT_EQ(std::tuple(found.state, found.error), std::tuple(ServerState::TimeOut, "TIMEDOUT"));
+    EXPECT_TRUE(NetStat::GetManifest().IsTimedOut());
+    EXPECT_EQ(server.Requests().Count("manifest/"), 3);
+}
+
 TEST_F(NetStatTest, AHostThatRefusesOrCannotBeTrustedGivesNoManifest) {
     const Testing::WebStub selfSigned(/*tls=*/true);
     const std::string closedPort = Testing::TestServer().Address();
