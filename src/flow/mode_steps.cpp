@@ -8,6 +8,7 @@
 #include "content/game/game.h"
 #include "content/music/bgm_manager.h"
 #include "content/settings/config.h"
+#include "content/settings/locale.h"
 #include "content/stage/stage.h"
 #include "controllers/busy.h"
 #include "controllers/detail/play_detail_page_controller.h"
@@ -137,6 +138,17 @@ void RefusePlay(Store::PaymentType lacking) {
 
     const std::string format = ShopController::GetGenericErrorString(Store::PurchaseResult::NotEnoughMoney);
     ShopController::ShowNotEnoughMoneyPopupGeneric(format, lacking);
+}
+
+bool ContentOpens(const std::vector<Shared<MusicPattern>>& patterns) {
+    constexpr int64_t DAMAGED_TEXT = 90200004;
+
+    if (std::ranges::all_of(patterns, &PlayHelper::OpensWhole)) return true;
+    Model::Service::Implement::ExceptHandler::CriticalExcept(
+        Locale::Get(DAMAGED_TEXT,
+                    "The piece's files are damaged, so it was not started and nothing was spent.\nThe game will "
+                    "restart to download them again."));
+    return false;
 }
 
 void HandOverToPlay(ViewedContentType entered) {

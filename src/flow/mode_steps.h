@@ -1,10 +1,16 @@
 #pragma once
 
+#include <vector>
+
 #include "account/store/store.h"
 #include "content/session/game_items.h"
 #include "controllers/busy.h"
 #include "core/domain/analytics_types.h"
 #include "core/errors/except_handler.h"
+
+namespace Program::Model::Service::Content {
+class MusicPattern;
+}
 
 /// The steps that the screens of the tour, the collection and the league take in the same way.
 namespace Program::Presents::Helper::ModeSteps {
@@ -27,6 +33,11 @@ Model::Service::Content::GameItems ChosenItems();
 /// Answers a play that the player cannot pay for: with the way to the shop, or, for tickets, with the welcome gift if
 /// that is still to be had.
 void RefusePlay(Store::PaymentType lacking);
+
+/// Before a session is bought, so that no ticket pays for a play that cannot start: whether the chart and the music of
+/// each pattern open. When one does not, its files are removed, and the player is told so and that the game restarts
+/// to fetch them again.
+bool ContentOpens(const std::vector<Engine::Shared<Model::Service::Content::MusicPattern>>& patterns);
 
 /// Once a session has started: fades out, waits for the pictures of the stage's composers, reports `entered`, and opens
 /// the play. It stops if the present that is open now closes meanwhile.

@@ -122,6 +122,7 @@ void CollectionPlay::SetStateDetailPage() {
 void CollectionPlay::SetStateGameStart() {
     SetState(State::GameStart);
     Analyst::ViewedContent(ViewedContentType::CollectionPlayTryIngame);
+    if (!ModeSteps::ContentOpens({Music::GetPatternAtMusicCode(Game::MusicCode(), Game::GetPatternType())})) return;
 
     const auto answered = ModeSteps::AwaitStart<CollectionGame::PlayResult>(ViewedContentType::CollectionPlayIngame,
                                                                             {this, &CollectionPlay::SetStateGameStart});

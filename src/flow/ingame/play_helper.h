@@ -134,6 +134,9 @@ public:
     /// Throws when the chart or the music does not open. Then, and when cancelled, it leaves nothing open.
     static Engine::Routine LoadSeq(Signal signal, std::string seqUri, std::string audioUri, bool master,
                                    Engine::Value tag, Engine::Shared<LoadedSeqHandler> handler);
+    /// Whether the pattern's chart and music open whole, as a play will need them. When they do not, their files are
+    /// removed, so that the next start fetches them anew.
+    static bool OpensWhole(const Engine::Shared<Model::Service::Content::MusicPattern>& pattern);
     static Engine::Routine LoadPianoSkin(Signal signal, Engine::Ref<GamePlayer> player,
                                          Engine::Shared<Model::Service::Content::Piano> piano, int packIndex);
 

@@ -10,6 +10,7 @@
 #include "flow/ingame/play_helper.h"
 #include "foundation/async/cancellable_signal.h"
 #include "net/contents/pipeline_step.h"
+#include "platform/runtime/log.h"
 #include "screens/labels/composer_info.h"
 #include "toolkit/sprites/sprite_cache.h"
 
@@ -24,13 +25,15 @@ using Ext::Async::CancellableSignal;
 
 namespace {
 
-/// Removes the files of a step that is tagged with its pattern, so that the next start fetches them anew.
-void DiscardDownloads(const Engine::Value& tag) {
-    const auto pattern = tag.TryAs<Shared<MusicPattern>>().value_or(nullptr);
-    if (!pattern) return;
+/// Removes the pattern's files, so that the next start fetches them anew.
+void DiscardDownloads(const MusicPattern& pattern) {
+    Model::Service::Pipeline::Discard(*pattern.Path());
+    Model::Service::Pipeline::Discard(*pattern.GetMusic()->AudioPath());
+}
 
-    Model::Service::Pipeline::Discard(*pattern->Path());
-    Model::Service::Pipeline::Discard(*pattern->GetMusic()->AudioPath());
+/// The same, for a step that is tagged with its pattern.
+void DiscardDownloads(const Engine::Value& tag) {
+    if (const auto pattern = tag.TryAs<Shared<MusicPattern>>().value_or(nullptr)) DiscardDownloads(*pattern);
 }
 
 }  // namespace
@@ -88,6 +91,23 @@ Routine PlayHelper::LoadSeq(Signal signal, std::string seqUri, std::string audio
 
     handler->SetResult(Engine::MakeShared<LoadedSeq>(seqUri, std::exchange(chart, nullptr),
                                                      std::exchange(music, nullptr), master, tag));
+}
+
+bool PlayHelper::OpensWhole(const Shared<MusicPattern>& pattern) {
+    GameContext::Chart chart;
+    Shared<Vrin::VrinAudio> music;
+    const OnExit close([&] { LoadedSeq({}, chart, music, false, {}).Dispose(); });
+
+    try {
+        chart = ReadChart(pattern->Path()->FileInstalledUri());
+        music = Vrin::VrinAudio::OpenOneshot(pattern->GetMusic()->AudioPath()->FileInstalledUri(), false);
+        if (!music && Vrin::VrinAudio::IsActivate()) throw Engine::Error("PLAYHELPER:MUSIC_NOT_OPENED");
+        return true;
+    } catch (const Engine::Error& error) {
+        Engine::Log::Warning(error.what());
+        DiscardDownloads(*pattern);
+        return false;
+    }
 }
 
 Routine PlayHelper::LoadPianoSkin(Signal signal, Engine::Ref<GamePlayer> player, Shared<Piano> piano, int packIndex) {

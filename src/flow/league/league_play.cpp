@@ -194,6 +194,7 @@ void LeaguePlay::SetStateDetailPage() {
 void LeaguePlay::SetStateGameStart() {
     SetState(State::GameStart);
     Analyst::ViewedContent(ViewedContentType::LeaguePlayTryIngame);
+    if (!ModeSteps::ContentOpens({Music::GetPatternAtMusicCode(Game::MusicCode(), Game::GetPatternType())})) return;
 
     const auto answered = ModeSteps::AwaitStart<LeagueGame::PlayResult>(ViewedContentType::LeaguePlayIngame,
                                                                         {this, &LeaguePlay::SetStateGameStart});

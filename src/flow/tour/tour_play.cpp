@@ -284,9 +284,12 @@ void TourPlay::SetStateGameStart() {
     SetState(State::GameStart);
     Analyst::ViewedContent(ViewedContentType::TourPlayTryIngame);
 
+    const Shared<Tour> stage = Stages().Get(Game::TourCode());
+    if (!ModeSteps::ContentOpens({stage->GetPattern()})) return;
+
     const auto answered =
         ModeSteps::AwaitStart<Result>(ViewedContentType::TourPlayIngame, {this, &TourPlay::SetStateGameStart});
-    Models::TourGame::Start(Stages().Get(Game::TourCode()), ModeSteps::ChosenItems(), {this, answered});
+    Models::TourGame::Start(stage, ModeSteps::ChosenItems(), {this, answered});
 }
 
 // Browsing.

@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include <gmock/gmock.h>
+
 #include "content/game/game_result.h"
 #include "content/music/music.h"
 #include "core/app/app.h"
@@ -196,8 +198,9 @@ TEST_F(InGame, ASoftRestartEndsTheLoadingQuietly) {
     game.ReachLobby();
 }
 
-TEST_F(InGame, ADamagedChartOrMusicIsAnErrorThatRestartsTheGameAndIsFetchedAgain) {
+TEST_F(InGame, ADamagedChartOrMusicIsFoundBeforeThePlayIsPaidForAndIsFetchedAgain) {
     OpenDetailPage(MISSION_STAGE);
+    const int64_t tickets = server.Tickets();
     const auto pattern = Content::Music::GetPatternAtMusicCode(102, Content::PatternType::Easy);
     const std::pair<std::string, const char*> cases[] = {
         {pattern->Path()->Filename(), "PLAYHELPER:CHART_DAMAGED"},
@@ -209,6 +212,9 @@ TEST_F(InGame, ADamagedChartOrMusicIsAnErrorThatRestartsTheGameAndIsFetchedAgain
         game.Tap("Detail/Play");
         game.WaitForPopup("SystemPopup1Btn");
         EXPECT_TRUE(game.Log().Take(error));
+        EXPECT_THAT(game.TextOf("SystemPopup1Btn/Message"), testing::HasSubstr("nothing was spent"));
+        EXPECT_EQ(server.Requests().Count("TourGame/start"), 0);
+        EXPECT_EQ(server.Tickets(), tickets);
 
         game.Tap("SystemPopup1Btn/BtnOk");
         game.WaitForRestart();
