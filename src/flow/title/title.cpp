@@ -172,6 +172,9 @@ void Title::SetStateLoadingExcept() {
 
     if (Asset::GetUpdatedException()) {
         ExceptHandler::ClientUpdatedExcept();
+    } else if (Asset::IsDiskFull()) {
+        ExceptHandler::NetworkExcept(ExceptHandler::Cause::DownloadDiskFull, Asset::GetErrorLog(),
+                                     Again(&Title::SetStateLoading));
     } else {
         ExceptHandler::DownloadExcept(Asset::GetErrorLog(), Again(&Title::SetStateLoading));
     }

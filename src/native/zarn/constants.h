@@ -45,6 +45,7 @@ enum : int {
     ERROR_FILE_INVALID_CHAR_PATH = -409,
     ERROR_FILE_IO_FLUSH = -410,
     ERROR_FILE_IO_TRUNCATE = -411,
+    ERROR_FILE_NO_SPACE = -412,  ///< The disk, or the user's share of it, is full.
     ERROR_BACKEND_1_START = -10000,
     ERROR_BACKEND_2_START = -20000,
     ERROR_BACKEND_3_START = -30000,

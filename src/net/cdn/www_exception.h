@@ -45,6 +45,12 @@ public:
     explicit StorageException(std::string_view message);
 };
 
+/// The file could not be stored for want of room on the disk.
+class WWWFile::DiskFullException : public StorageException {
+public:
+    DiskFullException() : StorageException("NO_SPACE") {}
+};
+
 class WWWFile::BadLogicException : public WWWException {
 public:
     explicit BadLogicException(std::string_view message);

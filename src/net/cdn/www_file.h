@@ -38,6 +38,7 @@ public:
     class WWWException;
     class InvalidException;
     class StorageException;
+    class DiskFullException;
     class BadLogicException;
     class UnhandledException;
 

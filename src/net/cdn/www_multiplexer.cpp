@@ -98,6 +98,13 @@ void OnFailed(const Native::Target& target, const Shared<Handle>& handle) {
                       target.TargetIndex(), result, target.Uri(), target.Filename(), ::ZARN::zarn::error(),
                       ::ZARN::zarn::error_internal()));
 
+    // A request of its own would only fill the disk again.
+    if (target.GetResult().CodeInternal() == ::zarn::ERROR_FILE_NO_SPACE) {
+        handle->PutExcept(MakeShared<WWWFile::DiskFullException>(), nullptr, target.Uri());
+        handle->SetFailed();
+        return;
+    }
+
     if (handle->HasOption(WWWFile::OPTION_MULTIPLEX_SAFE)) {
         OnLoadBasic(handle);
     } else {

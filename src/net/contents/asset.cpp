@@ -65,6 +65,7 @@ public:
 
     State state = State::None;
     std::string stateErrLog, stateDetailErrLog;
+    bool diskFull = false;
     Shared<ClientUpdatedException> updatedExcept;
     float progress = 0, progressBegin = 0, progressEnd = 0;
 
@@ -95,6 +96,7 @@ public:
     void ResetReport() {
         progress = progressBegin = progressEnd = 0;
         stateErrLog.clear();
+        diskFull = false;
         updatedExcept = nullptr;
     }
 
@@ -174,6 +176,7 @@ private:
         state = State::Except;
         stateErrLog = Format("{0}:{1}", step.failureLetter, failure.log);
         stateDetailErrLog = Format("{0}:{1}", step.failureLetter, failure.detail);
+        diskFull = failure.diskFull;
         CancellableSignal::Cancel(signal);
         WWWMultiplexer::Stop();
     }
@@ -235,6 +238,10 @@ float Asset::Progress() {
 
 const std::string& Asset::GetErrorLog() {
     return Singleton().stateErrLog;
+}
+
+bool Asset::IsDiskFull() {
+    return Singleton().diskFull;
 }
 
 const std::string& Asset::GetDetailErrorLog() {

@@ -81,6 +81,8 @@ public:
     /// The failed step's letter, a colon, and a short text.
     static const std::string& GetErrorLog();
     static const std::string& GetDetailErrorLog();
+    /// The run failed because a file could not be stored for want of room.
+    static bool IsDiskFull();
     /// Null unless that was the failure.
     static Engine::Shared<ClientUpdatedException> GetUpdatedException();
 

@@ -1,5 +1,8 @@
 #include "net/contents/pipeline_step.h"
 
+#include <algorithm>
+
+#include "net/cdn/www_exception.h"
 #include "net/cdn/www_handle.h"
 #include "platform/runtime/class_name.h"
 
@@ -11,7 +14,10 @@ namespace Program::Model::Service::Pipeline {
 
 Failure Failure::Of(const WWWFile::Data& load) {
     if (!load.Excepted()) return {"Cancelled", "Cancelled, AT:" + load.GetPath()->NetworkUri()};
-    return {load.ToExceptStringAtFirst(false), load.ToExceptStringAtFirst(true)};
+    const bool diskFull = std::ranges::any_of(load.Excepts(), [](const auto& except) {
+        return dynamic_cast<const WWWFile::DiskFullException*>(except.get()) != nullptr;
+    });
+    return {load.ToExceptStringAtFirst(false), load.ToExceptStringAtFirst(true), diskFull};
 }
 
 Failure Failure::Of(const std::exception_ptr& error) {

@@ -12,6 +12,7 @@ namespace Program::Model::Service::Pipeline {
 /// Why a step failed: a text for the player's popup, and a longer one for the log.
 struct Failure {
     std::string log, detail;
+    bool diskFull = false;  ///< A file could not be stored for want of room.
 
     /// The first failure of a load that did not succeed.
     static Failure Of(const Ext::Quelt3D::Cdn::WWWFile::Data& load);
