@@ -146,8 +146,8 @@ bool ContentOpens(const std::vector<Shared<MusicPattern>>& patterns) {
     if (std::ranges::all_of(patterns, &PlayHelper::OpensWhole)) return true;
     Model::Service::Implement::ExceptHandler::CriticalExcept(
         Locale::Get(DAMAGED_TEXT,
-                    "The piece's files are damaged, so it was not started and nothing was spent.\nThe game will "
-                    "restart to download them again."));
+                    "This piece's files are damaged.\nIt was not started, and nothing was spent.\nThe "
+                    "game will restart to download them again."));
     return false;
 }
 

@@ -40,7 +40,7 @@ Message MessageOf(ExceptHandler::Cause cause) {
         case Timeout: return TIMEOUT;
         case Refused: return {90005005, "The server answered, but could not do this."};
         case Download: return DOWNLOAD_FAILED;
-        case DownloadDiskFull: return {90005011, "The disk is full, so the game's content could not be saved."};
+        case DownloadDiskFull: return {90005011, "The disk is full, so the content could not be saved."};
         case SignIn: return {90005008, "Signing in could not be completed."};
         case SignedInElsewhere: return {90005006, "Your account was signed in on another device."};
         case SignInExpired: return {90005007, "Your sign-in has expired."};

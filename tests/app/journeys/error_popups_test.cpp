@@ -57,7 +57,7 @@ TEST_F(ErrorPopups, APlayerSignedInOnAnotherDeviceIsToldSo) {
     game.WaitForPopup("NetworkPopup1Btn");
     game.Shoot("error_signed_in_elsewhere");
     ExpectTold(game, "NetworkPopup1Btn",
-               {"Unable to continue", "Your account was signed in on another device, so it was signed out here.",
+               {"Unable to continue", "Your account was signed in on another device,\nso it was signed out here.",
                 "DUPLICATED:-107"});
 
     game.Tap("NetworkPopup1Btn/BtnOk");
