@@ -297,7 +297,11 @@ TEST_F(Persistence, AFullDiskAndADamagedFileAreToldApartFromOtherFailures) {
 
     // A page damaged under the running server; at its next start it would be set aside and the copy restored.
     const fs::path file = folder / "server.sqlite";
-    const int64_t page = Server::Database(file).Integer("SELECT rootpage FROM sqlite_master WHERE name = 'users'");
+    const int64_t page = [&] {
+        Server::Database beside(file);
+        beside.RunScript("PRAGMA wal_checkpoint(TRUNCATE)");  // So that the page is read from the file itself.
+        return beside.Integer("SELECT rootpage FROM sqlite_master WHERE name = 'users'");
+    }();
     std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
     stream.seekp((page - 1) * 4096);
     stream << std::string(4096, '\x5a');
