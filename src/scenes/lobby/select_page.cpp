@@ -27,6 +27,7 @@ constexpr float COVER = 272;
 constexpr float COVER_Y = 44;  ///< Above the carousel's middle.
 constexpr float COVER_CORNER = 12;
 constexpr float UNFOLD_SECONDS = 0.25f;
+constexpr float CAPTION_NAME = 44;  ///< The height of a pack's name, which shrinks to the cell's width.
 
 SelectTourLabel& BuildCover(Builder node, SelectTourCoverFlowCellView& cell) {
     auto& label = node.Add<SelectTourLabel>();
@@ -52,17 +53,21 @@ SelectTourLabel& BuildCover(Builder node, SelectTourCoverFlowCellView& cell) {
     return label;
 }
 
-SelectTourPackInfo& BuildPackInfo(Builder node) {
-    auto& info = node.Add<SelectTourPackInfo>();
-    info.packInfoText = Label(node.Child("Name").FillX().Top(), TITLE.Fitted());
+/// Every pack, focused or not, locked or not, shows its name and size in the same place under its cover; the
+/// panel that unfolds for the focused open pack only adds the flourish under them.
+SelectTourPackInfo& BuildPackInfo(Builder caption) {
+    const Builder panel = caption.Child("Info").FillX().Top(CAPTION_NAME + 42).Height(2);
+    auto& info = panel.Add<SelectTourPackInfo>();
+    Flourish(panel.Child("Flourish").Centre());
+    info.packInfoText = Label(caption.Child("Name").FillX().Top().Height(CAPTION_NAME), TITLE.Fitted());
 
-    const Builder size = TextRow(node.Child("Size").FillX().Bottom().Height(24), 6, 0.5f);
+    const Builder size = TextRow(caption.Child("Size").FillX().Top(CAPTION_NAME + 4).Height(24), 6, 0.5f);
     info.includeText = Caption(size.Child("Includes"));
     info.valueText = Label(size.Child("Count"), BODY.Sized(17).In(BRASS));
     info.songsText = Caption(size.Child("Pieces"));
 
-    info.animation = node.Add<Engine::ClipPlayer>();
-    info.animation->Add("Unfold").Fade(node.Add<Engine::GroupAlpha>(), {{0, 0}, {UNFOLD_SECONDS, 1}});
+    info.animation = panel.Add<Engine::ClipPlayer>();
+    info.animation->Add("Unfold").Fade(panel.Add<Engine::GroupAlpha>(), {{0, 0}, {UNFOLD_SECONDS, 1}});
     return info;
 }
 
@@ -79,14 +84,9 @@ void BuildPackCell(Builder root) {
 
     cell.selectTourLabel = BuildCover(face.Child("Cover").CentreY(COVER_Y).Size(COVER, COVER), cell);
 
-    const Builder info = face.Child("Info").Bottom(14).Size(400, 76);
-    cell.packInfo = BuildPackInfo(info);
-    cell.infoSideMaskElem = info.Add<SoftMaskElements>().WithWholeBranch();
-
-    // A locked pack never unfolds its panel, so its shade carries the name.
-    const Builder lockedName = face.Find("Cover/Front/Lock").Child("Name").FillX().Bottom(-112);
-    KeepUp(lockedName, [label = Ref(Label(lockedName, TITLE.Sized(32).In(MUTED).Fitted())),
-                        name = cell.packInfo->packInfoText] { label->SetText(name->GetText()); });
+    const Builder caption = face.Child("Caption").Bottom(4).Size(300, 92);
+    cell.packInfo = BuildPackInfo(caption);
+    cell.infoSideMaskElem = caption.Add<SoftMaskElements>().WithWholeBranch();
 }
 
 void BuildCarousel(Builder node, SelectTourPage& page) {

@@ -1,5 +1,7 @@
 #include "screens/lobby/lobby_view.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/graphics/image.h"
@@ -194,6 +196,31 @@ TEST(LobbyView, TheCarouselSnapsAndKeepsItsPlaceAcrossAReload) {
     stage.Run(1s);
     EXPECT_TRUE(stage.IsShown("Packs/3/Lock"));
     EXPECT_FALSE(stage.IsShown("Packs/3/Info"));
+}
+
+TEST(LobbyView, EveryPackShowsItsNameAndSizeInOnePlace) {
+    Stage stage;
+    LobbyView& view = FillLobby(stage);
+    std::optional<float> drop;        ///< From the cover's middle to the name's, in cover heights.
+    for (const int focus : {1, 3}) {  // Open, then locked.
+        ShowPacks(view, focus);
+        stage.Run(1s);
+        for (const int pack : {focus - 1, focus}) {
+            SCOPED_TRACE(testing::Message() << "pack " << pack << " with " << focus << " in focus");
+            const std::string cell = "Packs/" + std::to_string(pack);
+            EXPECT_EQ(stage.TextOf(cell + "/Name"), "An Evening in the Parisian Salon");
+            EXPECT_TRUE(stage.IsShown(cell + "/Name"));
+            EXPECT_TRUE(stage.IsShown(cell + "/Size/Count"));
+
+            // The carousel scales a cell with its distance from the middle.
+            const Engine::Rect cover = stage.NodeAt(cell + "/Cover").GetRectTransform().WorldBounds();
+            const Engine::Rect name = stage.NodeAt(cell + "/Name").GetRectTransform().WorldBounds();
+            const float its = (cover.Centre().y - name.Centre().y) / cover.height;
+            EXPECT_NEAR(its, drop.value_or(its), 0.01f);
+            drop = drop.value_or(its);
+        }
+        EXPECT_EQ(stage.IsShown("Packs/" + std::to_string(focus) + "/Info"), focus < 3);
+    }
 }
 
 TEST(LobbyView, OnlyNewFeedEntriesAnswerAndAReloadKeepsThePlace) {
