@@ -51,6 +51,13 @@ void BuildStage(Builder stage, PianoEditView& view) {
     const Builder emblem = stage.Child("Emblem").Left(24).Top(24);
     view.pianoInfo->emblem = view.pianoEmblem = PianoParts::Emblem(emblem, 88);
     view.emblemCrossFx = BuildBurst(emblem.Child("Burst"), 80);
+
+    // A piano that is not owned has no level yet: it wears the lock of its card instead.
+    const Builder lock = stage.Child("Lock").Left(24).Top(24).Size(88, 88);
+    Plate(lock, INK.WithAlpha(0.85f), Engine::Shape::ROUND);
+    Ring(lock.Child("Rim").Fill(), MUTED, Engine::Shape::ROUND, 2);
+    Icon(lock.Child("Icon").Size(36, 36), "lock", MUTED);
+    view.indexableLayout.push_back(OneOf(stage, {lock, emblem, emblem}));
 }
 
 PianoOptionLabel& BuildOption(Builder row) {
@@ -137,7 +144,8 @@ void BuildButtons(Builder row, PianoEditView& view) {
     view.maxLevelBox = top.Add<Common::CommonButton>();
     view.maxLevelBox->text = Label(top.Child("Label"), BUTTON.In(BRASS));
 
-    view.indexableLayout = {OneOf(row, {locked, upgrade, top}), OneOf(row, {{}, equip, equip})};
+    view.indexableLayout.push_back(OneOf(row, {locked, upgrade, top}));
+    view.indexableLayout.push_back(OneOf(row, {{}, equip, equip}));
 }
 
 /// Rays gather behind the piano while its bonuses count up; then it flashes, and takes its new level.

@@ -103,11 +103,19 @@ TEST(PianoPopups, TheEditViewOffersOnlyWhatCanBeDone) {
     stage.Shoot("piano_edit_top_level");
     EXPECT_TRUE(stage.IsShown("TopLevel") && stage.CanTap("Equip"));
     EXPECT_FALSE(stage.IsShown("Buttons/Upgrade"));
+    EXPECT_TRUE(stage.IsShown("Stage/Emblem/Level"));
+    EXPECT_FALSE(stage.IsShown("Stage/Lock"));
 
+    // Not owned, it has no level to show, as its card has none.
     piano->available = false;
+    piano->level = -1;
     piano->options.pop_back();
     popup.Refresh();
-    for (const char* hidden : {"Equip", "Try", "TopLevel", "Option1"}) EXPECT_FALSE(stage.IsShown(hidden)) << hidden;
+    for (const char* hidden : {"Equip", "Try", "TopLevel", "Option1", "Stage/Emblem/Level"}) {
+        EXPECT_FALSE(stage.IsShown(hidden)) << hidden;
+    }
+    EXPECT_TRUE(stage.IsShown("Stage/Lock"));
+    stage.Shoot("piano_edit_not_owned");
 }
 
 TEST(PianoPopups, RecycledCardsKeepNothingOfTheirLastPiano) {
