@@ -13,6 +13,7 @@ from pathlib import Path
 from content import music, pictures, sheets
 from content.errors import ContentError
 from content.plan import Plan
+from content.sheets.repertoire import _on_two_lines
 
 ASSETS = Path(__file__).parents[2] / "assets"
 
@@ -136,3 +137,15 @@ class SheetsTest(unittest.TestCase):
 
         self.assertEqual(struct.unpack(">II", outputs["builtin/Pictures/frame.png"].run()[16:24]), (40, 24))
         self.assertEqual(json.loads(outputs["builtin/Pictures/frame.json"]), {"border": [2, 4, 6, 8]})
+
+
+class TwoLineTitles(unittest.TestCase):
+    def test_only_a_title_too_long_for_one_line_is_broken_near_its_middle(self):
+        for title, expected in [
+            ("Für Elise", "Für Elise"),
+            ("Jesu, Joy of Man's Desiring", "Jesu, Joy of Man's Desiring"),
+            ("In the Hall of the Mountain King", "In the Hall of the Mountain King"),
+            ("Variations on a Theme by Haydn, Op. 56", "Variations on a Theme\nby Haydn, Op. 56"),
+            ("Sonatensatzfragmentohnezwischenraum", "Sonatensatzfragmentohnezwischenraum"),
+        ]:
+            self.assertEqual(_on_two_lines(title), expected)

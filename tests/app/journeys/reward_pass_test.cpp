@@ -60,16 +60,19 @@ TEST_F(RewardPass, UnlocksHavePopupsOfTheirOwn) {
     const auto isUnlocked = [](int64_t code, PatternType type) {
         return Account::GetMyMusicStatus()->IsUnlockedByType(code, type);
     };
-    ASSERT_FALSE(isUnlocked(1051, PatternType::Normal));
+    ASSERT_FALSE(isUnlocked(1061, PatternType::Normal));
 
-    Queue(1051, 1, "tour_unlock_pattern:Normal=1051,Strange=7,Hard=1052");
+    Queue(1061, 1, "tour_unlock_pattern:Normal=1061,Strange=7,Hard=1062");
     Queue(202, 1, "tour_unlock_piano:202");
     Queue(0, 0, "updatedTourPack:1");
     ShopController::PopRewards();
 
+    // A long title that the popup's heading holds on one line keeps it.
+    game.WaitForPopup("RewardPatternPopup");
+    EXPECT_EQ(game.TextOf("RewardPatternPopup/Piece/Title"), "Jesu, Joy of Man's Desiring");
     EXPECT_EQ(AcceptNotice(game, "RewardPatternPopup", "journey_reward_patterns"), "A new piece is yours.");
-    EXPECT_TRUE(isUnlocked(1051, PatternType::Normal));
-    EXPECT_TRUE(isUnlocked(1052, PatternType::Hard));
+    EXPECT_TRUE(isUnlocked(1061, PatternType::Normal));
+    EXPECT_TRUE(isUnlocked(1062, PatternType::Hard));
     EXPECT_EQ(AcceptNotice(game, "RewardPianoPopup", "journey_reward_piano"), "A new piano is yours.");
     AcceptNotice(game, "BenefitsPopup");
 }

@@ -5,7 +5,9 @@ from .table import Row, Table
 
 _FIRST_TITLE_ID = 31_000_000
 _PATTERN_NAME_ID = 70005
-_LONGEST_LINE = 18
+# The letters that the widest heading showing a two-line title (the new-piece popup) holds on one line. A narrower
+# place wraps the title by itself.
+_LONGEST_LINE = 32
 
 
 def add_repertoire(sheets, library, catalogue_file):
