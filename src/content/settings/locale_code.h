@@ -279,6 +279,14 @@ struct LocaleCode {
     static constexpr int64_t MYINFO_MIGRATE_APPLE_FORCE_CHANGED_TITLE = 7006011;
     static constexpr int64_t MYINFO_MIGRATE_APPLE_FORCE_CHANGED_MSG = 7006012;
     static constexpr int64_t MYINFO_MIGRATE_APPLE_FORCE_CHANGED_OK = 7006013;
+    static constexpr int64_t MYINFO_MIGRATE_FB_REPLACE_TITLE = 7007001;
+    static constexpr int64_t MYINFO_MIGRATE_FB_REPLACE_MSG = 7007002;
+    static constexpr int64_t MYINFO_MIGRATE_FB_REPLACE_OK = 7007003;
+    static constexpr int64_t MYINFO_MIGRATE_FB_REPLACE_CANCEL = 7007004;
+    static constexpr int64_t MYINFO_MIGRATE_APPLE_REPLACE_TITLE = 7007011;
+    static constexpr int64_t MYINFO_MIGRATE_APPLE_REPLACE_MSG = 7007012;
+    static constexpr int64_t MYINFO_MIGRATE_APPLE_REPLACE_OK = 7007013;
+    static constexpr int64_t MYINFO_MIGRATE_APPLE_REPLACE_CANCEL = 7007014;
     static constexpr int64_t MYINFO_PROFILE_CHANGE_TITLE = 7008001;
     static constexpr int64_t MYINFO_PROFILE_CHANGE_OK = 7008002;
     static constexpr int64_t MYINFO_PROFILE_CHANGE_CANCLE = 7008003;

@@ -25,7 +25,7 @@ constexpr int SILENT_REPEATS = 2;
 
 /// What differs between the providers. A popup's title is followed by the ids of its message, OK and cancel.
 struct Provider {
-    int64_t successTitle, alreadyUsedTitle, switchedTitle;
+    int64_t successTitle, alreadyUsedTitle, switchedTitle, replaceTitle;
     Viewed alreadyUsed, socialDiscarded, guestDiscarded;
 };
 
@@ -33,6 +33,7 @@ constexpr Provider FACEBOOK{
     .successTitle = LocaleCode::MYINFO_MIGRATE_FB_SUCCESS_TITLE,
     .alreadyUsedTitle = LocaleCode::MYINFO_MIGRATE_FB_ALREADY_TITLE,
     .switchedTitle = LocaleCode::MYINFO_MIGRATE_FB_FORCE_CHANGED_TITLE,
+    .replaceTitle = LocaleCode::MYINFO_MIGRATE_FB_REPLACE_TITLE,
     .alreadyUsed = Viewed::MyInfoDuplicatedFB,
     .socialDiscarded = Viewed::MyInfoDuplicatedFBDiscard,
     .guestDiscarded = Viewed::MyInfoDuplicatedFBDeleted,
@@ -42,13 +43,26 @@ constexpr Provider APPLE{
     .successTitle = LocaleCode::MYINFO_MIGRATE_APPLE_SUCCESS_TITLE,
     .alreadyUsedTitle = LocaleCode::MYINFO_MIGRATE_APPLE_ALREADY_TITLE,
     .switchedTitle = LocaleCode::MYINFO_MIGRATE_APPLE_FORCE_CHANGED_TITLE,
+    .replaceTitle = LocaleCode::MYINFO_MIGRATE_APPLE_REPLACE_TITLE,
     .alreadyUsed = Viewed::MyInfoDuplicatedApple,
     .socialDiscarded = Viewed::MyInfoDuplicatedAppleDiscard,
     .guestDiscarded = Viewed::MyInfoDuplicatedAppleDeleted,
 };
 
+const Provider& ProviderOf(SNS::ChannelType channelType) {
+    return channelType == SNS::ChannelType::Apple ? APPLE : FACEBOOK;
+}
+
 const Provider& ProviderOf(const SocialNetwork::Result& signIn) {
-    return signIn.channelType == SNS::ChannelType::Apple ? APPLE : FACEBOOK;
+    return ProviderOf(signIn.channelType);
+}
+
+/// An account keeps one sign-in: linking this channel ends the other social one, if the account has it.
+bool ReplacesAnotherLink(SNS::ChannelType channelType) {
+    using enum Account::AuthProviderType;
+    const Account::AuthProviderType held = Account::AuthProvider();
+    return (held == Facebook && channelType == SNS::ChannelType::Apple) ||
+           (held == Apple && channelType == SNS::ChannelType::Facebook);
 }
 
 NoticeTexts TextsFrom(int64_t titleId, const std::string& title, const std::string& message) {
@@ -72,15 +86,24 @@ void OfferRetry(ExceptHandler::Cause cause, const std::string& reason, Action re
 
 void SocialMigration::Start(SNS::ChannelType channelType, Callback callback) {
     if (!Account::IsLoggedIn()) return callback(Result::Failed);
+    if (!ReplacesAnotherLink(channelType)) return OnConfirmed(channelType, callback);
 
+    // The server keeps one sign-in for an account, so the player hears first that the other link ends.
+    const int64_t title = ProviderOf(channelType).replaceTitle;
+    NoticeTexts texts = TextsFrom(title, "REPLACE LINK", "OK = REPLACE CURRENT LINK\nCANCEL = CANCEL");
+    texts.cancel = Locale::Get(title + 3, "CANCEL");
+    OpenNotice("SystemPopup2Btn", std::move(texts),
+               [=](bool isOk) { isOk ? OnConfirmed(channelType, callback) : callback(Result::Cancelled); });
+}
+
+void SocialMigration::OnConfirmed(SNS::ChannelType channelType, const Callback& callback) {
     SocialNetwork::Login(channelType, /*quick=*/false, [=, endBusy = BeginBusy()](const SignIn& signIn) {
         endBusy();
         if (signIn.status == SignIn::Status::Ok) return OnMigrate(signIn, callback, 0);
         if (signIn.status == SignIn::Status::Cancelled) return callback(Result::Cancelled);
 
-        OfferRetry(
-            ExceptHandler::Cause::SignIn, signIn.ToSimpleString(), [=] { Start(channelType, callback); },
-            [=] { callback(Result::Failed); });
+        const auto retry = [=] { OnConfirmed(channelType, callback); };
+        OfferRetry(ExceptHandler::Cause::SignIn, signIn.ToSimpleString(), retry, [=] { callback(Result::Failed); });
     });
 }
 

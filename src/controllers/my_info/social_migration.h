@@ -18,6 +18,7 @@ public:
 private:
     using SignIn = Model::Service::Content::SocialNetwork::Result;
 
+    static void OnConfirmed(SNS::ChannelType channelType, const Callback& callback);
     static void OnMigrate(const SignIn& signIn, const Callback& callback, int retryCount);
     static void OnAlreadyUsed(const SignIn& signIn, const Callback& callback);
     static void OnSuccess(const SignIn& signIn, const Callback& callback);

@@ -32,6 +32,16 @@ protected:
         game.Tap("NameChangePopup/BtnOk");
     }
 
+    /// Approves the sign-in that the popup on top leads to, and restarts with the account linked.
+    void ApproveTheLink() {
+        game.Tap("Approve");
+        game.WaitForPopup("SystemPopup1Btn");
+        game.Shoot("journey_my_info_linked");
+        game.Tap("SystemPopup1Btn/BtnOk");
+        game.WaitForRestart();
+        game.ReachLobby();
+    }
+
     /// Links the guest through that row of the menu, and signs in with that button on another device.
     void ExpectTheAccountToMove(const char* row, const char* button, Account::AuthProviderType provider) {
         game.StartAsReturningPlayer([&] { server.SetGold(4'321); });
@@ -39,12 +49,7 @@ protected:
 
         Open();
         game.Tap(row);
-        game.Tap("Approve");
-        game.WaitForPopup("SystemPopup1Btn");
-        game.Shoot("journey_my_info_linked");
-        game.Tap("SystemPopup1Btn/BtnOk");
-        game.WaitForRestart();
-        game.ReachLobby();
+        ApproveTheLink();
         EXPECT_EQ(Account::AuthProvider(), provider);
         Open();
         game.Shoot(std::string("journey_my_info_") + button);
@@ -97,6 +102,28 @@ TEST_F(MyInfo, AGuestMovedToFacebookIsFoundOnAnotherDevice) {
 
 TEST_F(MyInfo, AGuestMovedToAppleIsFoundOnAnotherDevice) {
     ExpectTheAccountToMove("Menu/4", "BtnApple", Account::AuthProviderType::Apple);
+}
+
+TEST_F(MyInfo, LinkingAppleToAFacebookAccountFirstSaysThatItEndsTheFacebookLink) {
+    game.StartAsReturningPlayer();
+    Open();
+    game.Tap("Menu/3");
+    ApproveTheLink();
+    ASSERT_EQ(Account::AuthProvider(), Account::AuthProviderType::Facebook);
+
+    Open();
+    game.Tap("Menu/4");
+    game.WaitForPopup("SystemPopup2Btn");
+    game.Shoot("journey_my_info_replace_link");
+    EXPECT_THAT(game.TextOf("SystemPopup2Btn/Message"), HasSubstr("saved with Facebook"));
+    game.Tap("SystemPopup2Btn/BtnCancel");
+    game.WaitForPopup("MyInfoPopup");
+    EXPECT_EQ(Account::AuthProvider(), Account::AuthProviderType::Facebook);
+
+    game.Tap("Menu/4");
+    game.Tap("SystemPopup2Btn/BtnOk");
+    ApproveTheLink();
+    EXPECT_EQ(Account::AuthProvider(), Account::AuthProviderType::Apple);
 }
 
 TEST_F(MyInfo, WithoutABrowserTheTermsAreGivenByTheirAddress) {
