@@ -8,7 +8,6 @@
 #include "content/settings/locale.h"
 #include "core/app/app.h"
 #include "platform/engine/controls/input_field.h"
-#include "platform/engine/input/input.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/utf8.h"
 #include "screens/labels/purchase_label.h"
@@ -126,11 +125,10 @@ void ShowPrice(const Popup& popup, bool isChange) {
 
 Engine::Routine OnUpdateNicknamePop(Ref<InputPopup> popup, Shared<Session> session,
                                     NicknamePopups::NicknameCallback callback) {
+    // Once raised it stays up until the popup closes: the editing also ends by Enter or by a press beside the field,
+    // and a popup that then dropped would take OK from under the finger that goes for it, and put the field there.
     while (popup && !CancellableSignal::IsCancelled(session->signal)) {
-        // A press on OK ends the editing, and the button must not slip from under that finger.
-        if (Engine::Input::Touches().empty())
-            popup->ContentsBaseTransform()->SetAnchoredPosition(
-                {0, popup->Input()->IsEditing() ? RAISED_FOR_TYPING : 0});
+        if (popup->Input()->IsEditing()) popup->ContentsBaseTransform()->SetAnchoredPosition({0, RAISED_FOR_TYPING});
         co_yield Engine::NextFrame{};
     }
     callback(session->isOk, popup ? popup->InputValue() : std::string());

@@ -12,6 +12,7 @@
 #include "flow/title/title.h"
 #include "support/app/journey.h"
 #include "support/app/recording_browser.h"
+#include "support/platform/node_search.h"
 
 using namespace Program;
 using namespace Testing;
@@ -81,6 +82,21 @@ TEST_F(StartUp, ANewGuestReachesTheLobbyAndIsRememberedNextTime) {
     const int64_t user = Account::GetUserObjectId();
     game.Relaunch();
     EXPECT_EQ(Account::GetUserObjectId(), user);
+}
+
+TEST_F(StartUp, TheNameIsConfirmedByTheFirstPressOnOkAfterTheEditingEnds) {
+    game.Launch();
+    game.WaitForPopup("LoginPopup");
+    game.Tap("LoginPopup/BtnGuest");
+
+    // The player sees OK where it stands while typing, ends the editing with Enter, and goes for it there.
+    game.Tap("NamePopup/Input");
+    game.Type("Clara");
+    const Engine::Vec2 ok = ScreenCentreOf(game.NodeAt("NamePopup/BtnOk"));
+    game.PressKey(Engine::TextEdit::Kind::Submit);
+    game.Step(2);
+    game.TapAt(ok);
+    game.WaitForPopup("NameSurePopup", 2s);
 }
 
 TEST_F(StartUp, AReturningPlayerFindsTheAccountInTheTopBarAlsoAfterASoftRestart) {
