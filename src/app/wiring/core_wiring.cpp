@@ -1,6 +1,6 @@
 #include "app/wiring/layers.h"
 #include "controllers/deep_links/uri_handler.h"
-#include "controllers/storage/unsaved_preferences.h"
+#include "controllers/storage/unsaved_files.h"
 #include "core/app/app_hooks.h"
 #include "core/app/app_impl.h"
 #include "core/app/built_in_sheets.h"
@@ -34,7 +34,7 @@ void WireCore(const GameSettings& settings) {
     Model::Service::AppHooks::Get().deepLink = {&UriHandler::Open, &UriHandler::Close};
 
     // Listeners outlast the game, and a test composes it again for each launch.
-    const Engine::Action watch = &Presents::Helper::UnsavedPreferences::Watch;
+    const Engine::Action watch = &Presents::Helper::UnsavedFiles::Watch;
     Engine::Listeners<>& poll = Engine::World::On(Engine::World::Phase::Poll);
     if (!poll.Contains(watch)) poll.Add(watch);
 }

@@ -114,7 +114,8 @@ bool LoginToken::RestoreFromCache() {
     return true;
 }
 
-/// One commit, so that a crash cannot fall between the old token's removal and the new one.
+/// One commit, so that a crash cannot fall between the old token's removal and the new one. A commit that fails, as on
+/// a full disk, keeps the token in the store's memory; the game tells the player and commits again until it holds.
 void LoginToken::WriteToCache() const {
     const Entries entries = OpenCache(channelType_);
     Erase(entries);

@@ -16,6 +16,7 @@ struct Loaded {
     Place place = Place::File;
     KeyValues values, saved;
     bool damaged = false;
+    std::error_code commitError;
 
     std::string FilePath() const { return folder + "/credentials.json"; }
     /// Exists once the folder's credentials are in the keyring, and holds the name of their item.
@@ -26,7 +27,7 @@ struct Loaded {
 
     void Read();
     KeyValues ParseItem(const std::string& secret);
-    bool Write() const;
+    bool Write();
 };
 
 void Loaded::Read() {
@@ -34,6 +35,7 @@ void Loaded::Read() {
     const auto secret = UsesFile() ? std::nullopt : Keyring::Read(ItemName());
 
     damaged = false;
+    commitError.clear();
     if (secret) {
         place = Place::Keyring;
         values = choseKeyring ? ParseItem(*secret) : KeyValues();
@@ -68,8 +70,9 @@ KeyValues Loaded::ParseItem(const std::string& secret) {
     return {};
 }
 
-bool Loaded::Write() const try {
-    if (place == Place::File || UsesFile()) return values.Save(FilePath());
+bool Loaded::Write() try {
+    commitError.clear();
+    if (place == Place::File || UsesFile()) return values.Save(FilePath(), &commitError);
     // What could not be read is never written over: it may be a guest's only way back into the account.
     if (place == Place::UnreadKeyring) return false;
 
@@ -79,7 +82,11 @@ bool Loaded::Write() const try {
 } catch (const std::exception& error) {
     Log::Warning(error.what());
     // A keyring that has never taken this folder's credentials is as good as none.
-    return !std::filesystem::exists(MarkPath()) && values.Save(FilePath());
+    if (!std::filesystem::exists(MarkPath())) return values.Save(FilePath(), &commitError);
+
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    commitError = system ? system->code() : std::make_error_code(std::errc::io_error);
+    return false;
 }
 
 Loaded& Current() {
@@ -119,11 +126,18 @@ void Delete(std::string_view key) {
 
 bool Commit() {
     Loaded& loaded = Current();
-    if (loaded.values == loaded.saved) return true;
+    if (loaded.values == loaded.saved) {
+        loaded.commitError.clear();
+        return true;
+    }
     if (!loaded.Write()) return false;
     loaded.saved = loaded.values;
     loaded.damaged = false;
     return true;
+}
+
+std::error_code CommitError() {
+    return Current().commitError;
 }
 
 void Reload() {

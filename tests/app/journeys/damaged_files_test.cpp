@@ -13,6 +13,7 @@
 #include "server/protocol/crypto.h"
 #include "support/app/journey.h"
 #include "support/app/tour_steps.h"
+#include "views/overlays/toast.h"
 #include "views/popups/notice_popup.h"
 
 namespace Testing {
@@ -21,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using Program::Model::Service::Content::Account;
 using Program::Model::Service::Content::Game;
+using Program::View::Toast;
 
 class DamagedFiles : public Journey {
 protected:
@@ -86,6 +88,35 @@ TEST_F(DamagedFiles, ASignInThatCannotBeReadIsExplainedOnTheTitleAndKeptAside) {
     game.ReachLobby();
     EXPECT_FALSE(Engine::Credentials::IsDamaged());
     EXPECT_TRUE(fs::exists(Engine::Folders::State() + "/credentials.json.damaged"));
+}
+
+TEST_F(DamagedFiles, ANewGuestWhoseSignInCannotBeSavedIsToldAndItIsSavedOnceThereIsRoom) {
+    game.Launch();
+    game.WaitForPopup("LoginPopup");
+
+    // A full disk, until the failed write takes its staged file with it.
+    fs::create_symlink("/dev/full", Engine::Folders::State() + "/credentials.json.new");
+    game.Tap("LoginPopup/BtnGuest");
+    game.WaitUntil(&Toast::IsActive);
+    EXPECT_EQ(Toast::Title(), "Sign-in not saved");
+    EXPECT_EQ(Toast::Message(),
+              "The disk is full. Your account works now, but if the game closes before its sign-in is "
+              "saved, the account cannot be reached again. The game keeps trying.");
+    game.Shoot("damaged_sign_in_unsaved");
+    EXPECT_EQ(game.Log().Take("cannot write"), 1);
+
+    game.WaitUntil([] { return Toast::IsActive() && Toast::Title() == "Sign-in saved"; }, 20s);
+    EXPECT_EQ(game.Log().Take("The saved sign-in is written again"), 1);
+    game.ChooseNickname("Robert");
+    game.Tap("TermsPopup2Btn/BtnOk");
+    game.ReachLobby();
+    const std::string userId = Account::UserId();
+    game.Quit();
+
+    Engine::Credentials::Reload();
+    game.Launch();
+    game.ReachLobby();
+    EXPECT_EQ(Account::UserId(), userId);
 }
 
 TEST_F(DamagedFiles, AKeyringThatCannotBeOpenedIsNamedOnTheTitle) {
