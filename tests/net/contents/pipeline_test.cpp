@@ -157,6 +157,33 @@ TEST_F(Pipeline, APreloadedPictureLoadsFromDiskAsAPicture) {
     EXPECT_EQ(server.Requests().Count(), 0);
 }
 
+TEST_F(Pipeline, WhatAKillInADownloadLeavesIsFetchedAgainAtTheNextStart) {
+    LoadContent();
+    const Shared<WWWFile::Path> portrait = Portrait();
+    const std::string file = portrait->Filename(), version = portrait->VFilename();
+    Bytes whole;
+    ASSERT_EQ(Storage::ReadAllBytes(file, whole), Storage::OK);
+
+    // Killed between the file's rename and its version, or inside the version's write; and an older copy, killed
+    // before the new one took its place.
+    const std::pair<bool, const char*> cases[] = {{false, nullptr}, {false, ""}, {true, "0"}};
+    for (const auto& [older, vouched] : cases) {
+        if (older) Storage::WriteAllBytes(file, std::span(whole).first(whole.size() / 2));
+        if (vouched)
+            Storage::WriteAllText(version, vouched);
+        else
+            Storage::Delete(version);
+
+        StartAgain();
+        LoadContent();
+        EXPECT_EQ(server.Requests().Count("res/composer/"), 1) << (vouched ? vouched : "no version");
+        Bytes stored;
+        Storage::ReadAllBytes(file, stored);
+        EXPECT_TRUE(stored == whole);
+        EXPECT_TRUE(WWWFile::Exists(portrait));
+    }
+}
+
 TEST_F(Pipeline, AnUnreadableSheetLeavesAnEmptyRegistryAndIsFetchedAgain) {
     CheckNetwork();
     const std::pair<const char*, const char*> cases[] = {
