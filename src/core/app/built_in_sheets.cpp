@@ -16,7 +16,10 @@ std::string BuiltInSheet::ReadText() const {
     // The storage logs a failed read as a warning.
     std::string downloaded;
     if (Storage::Exists(path) && Storage::ReadAllText(path, downloaded) == Storage::OK) return downloaded;
+    return ReadBuiltInText();
+}
 
+std::string BuiltInSheet::ReadBuiltInText() const {
     if (auto builtIn = Resources::LoadText(resourceName)) return *std::move(builtIn);
     throw NullError(Format("there is no built-in sheet {0}", resourceName));
 }

@@ -17,6 +17,8 @@ struct BuiltInSheet {
 
     /// The downloaded copy if it can be read, else the built-in one. Throws when there is neither.
     std::string ReadText() const;
+    /// The copy that ships with this build, whatever was downloaded. Throws when there is none.
+    std::string ReadBuiltInText() const;
 };
 
 inline constexpr BuiltInSheet LOCALE_SHEET{"Data/Locale", "lca"};

@@ -1,5 +1,6 @@
 #include "net/contents/contents_manager.h"
 
+#include "core/app/built_in_sheets.h"
 #include "core/versions/versions.h"
 #include "foundation/models/model.h"
 #include "net/cdn/www_handle.h"
@@ -9,6 +10,7 @@
 #include "net/contents/sub_task_handle.h"
 #include "net/records/locale_data.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/json.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/utf8.h"
 
@@ -81,6 +83,17 @@ Routine OpenService(Shared<SubTaskHandle> handle, Action open) {
     if (!handle->IsCancelled()) handle->Complete();
 }
 
+/// The texts that ship with this build, when `tag` is the language they are written in.
+std::vector<Shared<LocaleData>> BuiltInTexts(const std::string& tag) {
+    if (tag != BUILT_IN_LOCALE_TAG) return {};
+    try {
+        return ParseJson<std::vector<Shared<LocaleData>>>(LOCALE_SHEET.ReadBuiltInText());
+    } catch (const std::exception& error) {
+        Log::Warning(error.what());
+        return {};
+    }
+}
+
 std::string OrLowered(std::string lowerName, std::string_view name) {
     return lowerName.empty() ? Utf8::ToLower(name) : std::move(lowerName);
 }
@@ -148,11 +161,16 @@ void ContentsManager::DoParseLocale(const std::string& tag, const std::vector<Sh
     using Tables = MVC::Model<std::string, LocaleTableData>;
     if (!Tables::IsOpened()) Tables::Open(&GetAssetCode<std::string, LocaleTableData>);
 
+    // A sheet that was cached or served for older content lacks the texts that this build added, and those must not
+    // read blank; so its rows go over the ones that ship with the game.
+    const std::vector<Shared<LocaleData>> builtIn = BuiltInTexts(tag);
     const auto table = MakeShared<LocaleTableData>();
     table->code = tag;
-    table->values.reserve(records.size());
-    for (const Shared<LocaleData>& record : records) {
-        if (record) table->values[record->code] = record;
+    table->values.reserve(builtIn.size() + records.size());
+    for (const auto* rows : {&builtIn, &records}) {
+        for (const Shared<LocaleData>& record : *rows) {
+            if (record) table->values[record->code] = record;
+        }
     }
 
     Tables::Add(table, /*force=*/true);

@@ -50,7 +50,8 @@ public:
     /// Throws Asset::ClientUpdatedException when the application is older than `minimum`.
     static void CheckMinimumVersion(const std::string& minimum);
 
-    /// Makes or replaces the locale table of that language tag.
+    /// Makes or replaces the locale table of that language tag. Where that is the language of the built-in sheet, its
+    /// texts stand wherever `records` has no row of theirs.
     static void DoParseLocale(const std::string& tag,
                               const std::vector<Engine::Shared<Domain::Asset::LocaleData>>& records);
 

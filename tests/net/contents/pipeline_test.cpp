@@ -87,12 +87,22 @@ protected:
         return *answer;
     }
 
-    void PublishNewPianoSheet() {
+    /// Has the common bundle name a new version of that sheet, which is also the bundle's. Its map must be cached.
+    void PublishCommonSheet(const std::string& name, int version, const char* body) {
         std::string text;
         Storage::ReadAllText(Cached("comb.bin"), text);
-        server.Faults().Set("common.ver", Fault::Body("12\n"));
-        server.Faults().Set("common.json", Fault::Body(Json::Parse(text).Set("pianodata", 7).Dump()));
-        server.Faults().Set("/common/7/pianodata.json", Fault::Body(R"([{"c":5},{"c":6}])"));
+        server.Faults().Set("common.ver", Fault::Body(Format("{0}\n", version)));
+        server.Faults().Set("common.json", Fault::Body(Json::Parse(text).Set(name, version).Dump()));
+        server.Faults().Set(Format("/common/{0}/{1}.json", version, name), Fault::Body(body));
+    }
+
+    void PublishNewPianoSheet() { PublishCommonSheet("pianodata", 7, R"([{"c":5},{"c":6}])"); }
+
+    /// The text of the locale table; empty when it has none.
+    static std::string Text(int64_t code) {
+        const auto table = MVC::Model<std::string, Records::LocaleTableData>::Get("en-US");
+        const auto* row = table ? FindValue(table->values, code) : nullptr;
+        return row ? (*row)->text : "";
     }
 };
 
@@ -202,6 +212,31 @@ TEST_F(Pipeline, AnUnreadableSheetLeavesAnEmptyRegistryAndIsFetchedAgain) {
 
     EXPECT_TRUE(RunPipeline());
     EXPECT_GT(Pianos::Count(), 0);
+}
+
+TEST_F(Pipeline, ALocaleSheetOfOlderContentKeepsItsTextsAndLacksNoneOfTheBuiltInOnes) {
+    constexpr int64_t ADDED = 90051001;  // A notice of the title, which content of earlier builds did not have.
+    const std::string added = Text(ADDED), common = Text(1001);
+    ASSERT_FALSE(added.empty() || common.empty());
+    LoadContent();
+
+    // Cached at the last start of an older build, and read before anything is downloaded.
+    Storage::WriteAllText(Cached("lca.d"), R"([{"c":1001,"tx":"Cached"}])");
+    StartAgain();
+    EXPECT_EQ(Text(1001), "Cached");
+    EXPECT_EQ(Text(ADDED), added);
+
+    // Served by a server of older content; then one that cannot be read.
+    CheckNetwork();
+    const std::tuple<int, const char*, std::string> cases[] = {{7, R"([{"c":1001,"tx":"Served"}])", "Served"},
+                                                               {8, "<html>", common}};
+    for (const auto& [version, body, text] : cases) {
+        PublishCommonSheet("localeendata", version, body);
+        EXPECT_TRUE(RunPipeline()) << Asset::GetDetailErrorLog();
+        EXPECT_EQ(Text(1001), text) << body;
+        EXPECT_EQ(Text(ADDED), added) << body;
+    }
+    EXPECT_EQ(game.Log().Take("JARRAY_PARSE_EXCEPT:LocaleENData"), 1);
 }
 
 TEST_F(Pipeline, LeavesAloneWhatTheMapsDoNotNameAndWarnsOfWhatBothDo) {
