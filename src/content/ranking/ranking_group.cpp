@@ -27,6 +27,12 @@ Shared<RankingGroup> RankingGroup::CreateByTotal(Shared<RankingPage> page, Share
 RankingGroup::RankingGroup(Shared<RankingPage> page, Shared<RankingMyRank> myRank, PatternType patternType)
     : page_(std::move(page)), myRank_(std::move(myRank)), patternType_(patternType) {}
 
+bool RankingGroup::IsSameRanking(const RankingGroup& other) const {
+    if (contentType_ != other.contentType_ || patternType_ != other.patternType_) return false;
+    if (contentType_ == RankingContentType::Music) return patternId_ == other.patternId_;
+    return tourPack_ && other.tourPack_ && tourPack_->Code() == other.tourPack_->Code();
+}
+
 bool RankingGroup::IsLast() const {
     if (!page_) return false;
     return page_->IsEmpty() || (myRank_ && page_->Elements().back()->Rank() == myRank_->Count());

@@ -29,6 +29,8 @@ public:
     /// Null in a music ranking.
     const Engine::Shared<TourPackage>& TourPack() const { return tourPack_; }
     PatternType GetPatternType() const { return patternType_; }
+    /// Whether both are pages of one ranking: the same piece, or the same pack, at the same difficulty.
+    bool IsSameRanking(const RankingGroup& other) const;
 
     const Engine::Shared<RankingPage>& GetPage() const { return page_; }
     bool IsEmpty() const { return !HasRank(); }

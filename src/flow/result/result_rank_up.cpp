@@ -29,8 +29,23 @@ Shared<Engine::Sprite> ComposerPicture(const MusicPattern& pattern) {
     return composer && pictures ? pictures->DataAt(composer->Index()) : nullptr;
 }
 
-void ShowRankUp(const Result::Group& previous, const Result::Group& current, const Action& next) {
-    if (!current || !Result::CheckRankUp(previous, current->GetMyRank())) return next();
+/// The groups shown before the play: the last one, and the one of the mode's screen.
+struct Shown {
+    Result::Group last = Game::GetRankingGroup(), screen = Game::ShortRankingGroup();
+};
+
+/// A rise is measured in one ranking: the last group shown may belong to another one, such as the piece's ranking
+/// opened from a tour stage.
+Result::Group SameRanking(const Shown& shown, const RankingGroup& current) {
+    for (const Result::Group& group : {shown.last, shown.screen}) {
+        if (group && group->IsSameRanking(current)) return group;
+    }
+    return nullptr;
+}
+
+void ShowRankUp(const Shown& shown, const Result::Group& current, const Action& next) {
+    const Result::Group previous = current ? SameRanking(shown, *current) : nullptr;
+    if (!previous || !Result::CheckRankUp(previous, current->GetMyRank())) return next();
 
     const RankUpController::Change change{previous->GetMyRank(), current->GetMyRank(), Game::StagePrevResult(),
                                           Game::StageResult()};
@@ -50,19 +65,17 @@ void ShowRankUp(const Result::Group& previous, const Result::Group& current, con
 // The play has moved both rankings: each of these loads one afresh, and drops the other from the cache.
 
 void OpenMusicRankUp(const MusicPattern& pattern, int64_t packId, const Action& next) {
-    const auto onLoaded = [packId, next, previous = Game::GetRankingGroup()](int64_t, PatternType type,
-                                                                             const Result::Group& group) {
+    const auto onLoaded = [packId, next, shown = Shown()](int64_t, PatternType type, const Result::Group& group) {
         Game::SetRankingGroup(group);
-        RankingCache::RemoveByTotal(packId, type, [=](bool) { ShowRankUp(previous, group, next); });
+        RankingCache::RemoveByTotal(packId, type, [=](bool) { ShowRankUp(shown, group, next); });
     };
     RankingHelper::LoadMusicRankingPage(false, true, true, 0, pattern.Code(), pattern.Type(), onLoaded);
 }
 
 void OpenTotalRankUp(const MusicPattern& pattern, int64_t packId, const Action& next) {
-    const auto onLoaded = [code = pattern.Code(), next, previous = Game::GetRankingGroup()](
-                              PatternType type, const Result::Group& group) {
+    const auto onLoaded = [code = pattern.Code(), next, shown = Shown()](PatternType type, const Result::Group& group) {
         Game::SetRankingGroup(group);
-        RankingCache::RemoveByMusic(code, type, [=](bool) { ShowRankUp(previous, group, next); });
+        RankingCache::RemoveByMusic(code, type, [=](bool) { ShowRankUp(shown, group, next); });
     };
     RankingHelper::LoadTotalRankingPage(false, true, true, 0, packId, pattern.Type(), onLoaded);
 }

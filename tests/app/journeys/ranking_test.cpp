@@ -1,3 +1,5 @@
+#include "content/game/game.h"
+#include "content/ranking/ranking_group.h"
 #include "controllers/ranking/ranking_controller.h"
 #include "screens/ranking/ranking_view.h"
 #include "support/app/composer_steps.h"
@@ -136,6 +138,39 @@ TEST_F(RankingJourney, TheTourShowsItsPacksTotalRanking) {
 
     game.Tap("RankingPopup/Header/Back");
     game.WaitUntilShown("Detail/Play");
+}
+
+TEST_F(RankingJourney, ATourRankUpMeasuresTheTourRankingThoughThePiecesWasShownLast) {
+    using Program::Model::Service::Content::Game;
+
+    // Records of the pack's other stages put the player among the rivals of its total ranking.
+    game.StartAsReturningPlayer([&] {
+        for (int stage = 2; stage <= 6; ++stage) server.SetBestScore(stage, 860'000);
+    });
+    StartTourStage(game, 1);
+    PlayChart(game, AutoPlayer::MissingEvery(3));
+    ReachResult(game);
+    LeaveResult(game);
+
+    OpenTourStage(game, 1);
+    const int64_t before = Game::ShortRankingGroup()->GetMyRank()->Rank();
+    game.Tap("Ranking/Tabs/Song");
+    ShowRanking();
+    EXPECT_TRUE(game.IsShown("RankingPopup/Subject/Music"));
+    game.Tap("RankingPopup/Header/Back");
+    game.WaitUntilShown("Detail/Play");
+
+    StartFromDetailPage(game);
+    PlayChart(game);
+    ReachResult(game);
+    std::string rise;
+    LeaveResult(game, {}, [&](const std::string& name) {
+        // Without a change to show, the popup has no such line.
+        if (name == "RankUpPopup") rise = game.TextOf("Gains/Rank/Text");
+    });
+    const int64_t after = Game::GetRankingGroup()->GetMyRank()->Rank();
+    ASSERT_LT(after, before) << "the play should have climbed the tour ranking";
+    EXPECT_EQ(rise, "RANK  " + std::to_string(before - after));
 }
 
 }  // namespace

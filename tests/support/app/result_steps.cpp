@@ -31,7 +31,8 @@ void ReachResult(GameDriver& game) {
     game.Tap("Result/Skip");
 }
 
-std::vector<std::string> LeaveResult(GameDriver& game, std::string_view pictures) {
+std::vector<std::string> LeaveResult(GameDriver& game, std::string_view pictures,
+                                     const std::function<void(const std::string& name)>& look) {
     const auto shoot = [&](const std::string& name) {
         if (!pictures.empty()) game.Shoot(Engine::Format("{0}_{1}", pictures, name), 1s);
     };
@@ -55,6 +56,7 @@ std::vector<std::string> LeaveResult(GameDriver& game, std::string_view pictures
 
         game.WaitUntil([&] { return popup->BtnOkEnable(); }, 20s, "the popup's OK");
         shoot(Engine::Format("{0}_{1}", names.size(), name));
+        if (look) look(name);
         game.Tap(name + (popup->BtnCancelVisible() ? "/BtnCancel" : "/BtnOk"));
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@ void ReachResult(GameDriver& game);
 
 /// From there through the mission page and every popup, skipping what can be skipped and declining the prompt to save
 /// the account, until the mode's screen is open. Gives the popups' names in turn, such as "StatUpPopup". With
-/// `pictures` it writes one of each, whose name begins so.
-std::vector<std::string> LeaveResult(GameDriver& game, std::string_view pictures = {});
+/// `pictures` it writes one of each, whose name begins so; `look` sees each popup before it is answered.
+std::vector<std::string> LeaveResult(GameDriver& game, std::string_view pictures = {},
+                                     const std::function<void(const std::string& name)>& look = {});
 
 }  // namespace Testing

@@ -96,6 +96,16 @@ void TestServer::ClearStage(int64_t stage, Server::Difficulty difficulty) {
     WithNewestUser([&](Player& player) { Server::Clear(player, StageOf(player, stage, difficulty)); });
 }
 
+void TestServer::SetBestScore(int64_t stage, int score, Server::Difficulty difficulty) {
+    WithNewestUser([&](Player& player) {
+        player.database.Run(
+            "INSERT OR REPLACE INTO records (owner, patternId, master, score, maxCombo, accuracy, star, "
+            "allCombo, updatedAt) VALUES (?, ?, ?, ?, 0, 0.9, 1, 0, ?)",
+            {player.id, StageOf(player, stage, difficulty).pattern, difficulty == Server::Difficulty::Master, score,
+             player.world.now});
+    });
+}
+
 void TestServer::SetClearCount(int plays) {
     WithNewestUser([&](Player& player) {
         player.database.Run("UPDATE users SET clearCount = ? WHERE objectId = ?", {plays, player.id});

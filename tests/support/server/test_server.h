@@ -66,6 +66,9 @@ public:
     /// With its rewards.
     void ClearStage(int64_t stage, Server::Difficulty difficulty = Server::Difficulty::Easy);
 
+    /// The user's best score of the stage's pattern, as if a play had kept it.
+    void SetBestScore(int64_t stage, int score, Server::Difficulty difficulty = Server::Difficulty::Easy);
+
     /// How many plays the user has completed.
     void SetClearCount(int plays);
 
