@@ -1,9 +1,11 @@
 #include "content/game/game_result.h"
 
 #include <algorithm>
+#include <string>
 
 #include "foundation/system/ignore_errors.h"
 #include "net/entities/session_entities.h"
+#include "platform/runtime/format.h"
 
 namespace Program::Model::Service::Content {
 
@@ -66,6 +68,12 @@ void Game::PrevResult::JsonFields(Engine::JsonTable& table) {
 
 std::string Game::PrevResult::ToString() const {
     return IgnoreErrors::ToString(*this);
+}
+
+double Game::Result::ShownAccuracy100() const {
+    // Through the same decimal digits that those texts are written from, since the binary product of accuracy and 100
+    // can fall on either side of a half.
+    return std::stod(Engine::ToText(accuracy, "0.00%"));
 }
 
 uint32_t Game::Result::GetTotalJudgeCount() const {

@@ -76,6 +76,8 @@ public:
 
     bool IsClear() const { return isCleared; }
     double Accuracy100() const { return accuracy * 100; }
+    /// In percent with two decimals, rounded half away from zero as the rankings and the mission page write it.
+    double ShownAccuracy100() const;
     int GetClearPatternCount() const { return static_cast<int>(clearPatternList.size()); }
 
     /// Over all steps.

@@ -63,7 +63,7 @@ View::Content::Result::Statistics::Datas StatisticsOf(const Game::Result& result
         .good = count(JudgementType::Tier2),
         .fair = count(JudgementType::Tier1),
         .miss = count(JudgementType::Miss),
-        .acc = static_cast<float>(result.Accuracy100()),
+        .acc = static_cast<float>(result.ShownAccuracy100()),
         .maxcomb = result.maxCombo,
     };
 }

@@ -38,6 +38,13 @@ protected:
         game.WaitUntil([&] { return game.CanTap(button); }, 5s, button);
     }
 
+    /// A perfect play shows no decimals at all.
+    void ExpectAccuracyAsTheRankingsWriteIt() {
+        const double accuracy = Game::StageResult()->accuracy;
+        const std::string written = accuracy < 1 ? Engine::ToText(accuracy, "P2") : "100%";
+        EXPECT_EQ(game.TextOf("Statistics/Accuracy/Value"), written) << "of " << accuracy;
+    }
+
     void ExpectBalancesOfServer() {
         EXPECT_EQ(Account::GameMoney(), server.Gold());
         EXPECT_EQ(Account::InAppCash(), server.Diamonds());
@@ -133,6 +140,7 @@ TEST_F(Rewards, AGuestIsAskedToSaveTheAccountAtTheFirstNewRecordOnly) {
         PlayChart(game, missEvery > 0 ? AutoPlayer::MissingEvery(missEvery) : AutoPlayer::Style{});
         ReachResult(game);
         EXPECT_EQ(game.IsShown("NewRecord"), !asked.empty());
+        ExpectAccuracyAsTheRankingsWriteIt();
 
         asked.push_back(Has(LeaveResult(game), "NoticePopup2Btn"));
         ExpectBalancesOfServer();
