@@ -44,16 +44,18 @@ void DetailPage::ShowFullRanking(const Group& group) {
 }
 
 void DetailPage::FillRanking() {
-    popParam_->rankingTitle = situation_ == Situation::Tour ? Locale::Get(TOTAL_RANKING_TEXT, "TOTAL RANKING_")
-                                                            : Locale::Get(MUSIC_RANKING_TEXT, "RANKING_");
     SelectRanking(situation_);
 }
 
+/// The panel's title names the ranking of the selected tab.
 void DetailPage::SelectRanking(Situation type) {
     selectedRankingType_ = type;
     UpdateShortRanking(ShortGroup(type));
 
     SimpleRankingInfo& box = *pop_->View()->rankingInfo;
+    popParam_->rankingTitle = type == Situation::Tour ? Locale::Get(TOTAL_RANKING_TEXT, "TOTAL RANKING_")
+                                                      : Locale::Get(MUSIC_RANKING_TEXT, "RANKING_");
+    box.SetTitle(popParam_->rankingTitle);
     if (type == Situation::Tour) {
         box.SelectTour();
     } else {

@@ -154,7 +154,10 @@ TEST_F(RankingJourney, ATourRankUpMeasuresTheTourRankingThoughThePiecesWasShownL
 
     OpenTourStage(game, 1);
     const int64_t before = Game::ShortRankingGroup()->GetMyRank()->Rank();
+    EXPECT_EQ(game.TextOf("Ranking/Title"), "Tour ranking");
     game.Tap("Ranking/Tabs/Song");
+    game.WaitUntilSettled();
+    EXPECT_EQ(game.TextOf("Ranking/Title"), "Piece ranking");
     ShowRanking();
     EXPECT_TRUE(game.IsShown("RankingPopup/Subject/Music"));
     game.Tap("RankingPopup/Header/Back");
