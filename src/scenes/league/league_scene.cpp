@@ -21,6 +21,8 @@ namespace {
 constexpr int64_t LEAGUE_TEXT = 13000009;
 constexpr int64_t SEASON_ENDS_TEXT = 20011005;
 constexpr int64_t ROTATION_TEXT = 20013002;
+constexpr int64_t RANK_TEXT = 20012000;
+constexpr int64_t SCORE_TEXT = 20012004;
 
 constexpr int COMPOSERS_A_DAY = 3;
 constexpr Vec2 TAB_SIZE{304, 72};
@@ -35,7 +37,7 @@ void BuildMusicRow(Builder cell) {
     button.highestUserCountText = Label(players.Child("Count"), NUMBER.Sized(17).In(MUTED));
 
     const Builder rotation = line.Child("Rotation").Inactive();
-    Label(rotation, OVERLINE.In(GOOD).Fitted(), Get(ROTATION_TEXT, "Free today"));
+    Label(rotation, OVERLINE.In(GOOD).Fitted(), Get(ROTATION_TEXT, "Playable today"));
     button.rotationNoticeStatus = SharedStatus::Of(rotation);
 
     const Builder score = cell.Find("Piece").Child("Score").Right(52).Size(SCORE_WIDTH - 8, 50);
@@ -76,11 +78,14 @@ void BuildComposerTab(Builder node, int) {
     tab.composerImage = PictureSlot(banner.Child("Picture").Fill());
     const Ref name = Label(node.Child("Name").FillX(INDENT, 12).Top(6).Height(32), NAME.Sized(24).Fitted());
 
-    const Builder standing = TextRow(node.Child("Standing").FillX(INDENT, 12).Bottom(9).Height(24), 8);
+    // The player's place and best score among the composer's players, each under its name.
+    const Builder standing = TextRow(node.Child("Standing").FillX(INDENT, 12).Bottom(9).Height(24), 6);
+    Label(standing.Child("RankCaption"), CAPTION.Sized(12), Get(RANK_TEXT, "Rank"));
     tab.topRankIcon = PlaceMark(Square(standing.Child("Place"), 24), 24);
     const Builder line = standing.Child("Line").Size(HAIRLINE, 16).Inactive();
     Plate(KeepSize(line), LINE);
     tab.verticalLine = SharedStatus::Of(line);
+    Label(standing.Child("ScoreCaption"), CAPTION.Sized(12), Get(SCORE_TEXT, "Score"));
     tab.scoreText = Label(standing.Child("Score"), NUMBER.Sized(17).In(MUTED).Fitted());
 
     tab.button = AsCommon(Pressable(node, CORNER, IVORY.WithAlpha(0.08f)));

@@ -94,6 +94,9 @@ TEST(LeagueScene, ShowsScoresInPlaceOfStarsOnEveryScreen) {
         EXPECT_TRUE(screen.IsShown("Cards/1/Musics/1/Rotation"));
         EXPECT_FALSE(screen.IsShown("Menu/Tab0/Standing/Line"));
         EXPECT_TRUE(screen.IsShown("Menu/Tab1/Standing/Line"));
+        for (const char* caption : {"RankCaption", "ScoreCaption"}) {
+            EXPECT_TRUE(screen.IsShown(std::string("Menu/Tab0/Standing/") + caption)) << caption;
+        }
     }
 }
 
