@@ -56,6 +56,7 @@ void AccountLabel::SetStatText(std::string_view text) {
 }
 
 void AccountLabel::SetIsVIP(bool isMember) {
+    ticket->SetUnlimited(isMember);
     if (!vipLabel) return;
 
     vipLabel->SetVipText(ViewString<int64_t>::GetString(ViewHelper::VStrVipText, "VIP_"));

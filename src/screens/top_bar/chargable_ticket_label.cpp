@@ -1,6 +1,7 @@
 #include "screens/top_bar/chargable_ticket_label.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/text/grouped_numbers.h"
 #include "platform/runtime/format.h"
@@ -31,14 +32,25 @@ void ChargableTicketLabel::SetRemainSeconds(uint32_t seconds) {
     if (IsDoneCharge()) return ShowFull();
 
     remainSeconds_ = std::min(seconds, maximumMinute);
-    label->SetClock(Engine::Format("{0:D2}:{1:D2}", remainSeconds_ / 60, remainSeconds_ % 60));
-    label->SetClockStatus(LOOK_COUNTING);
+    ShowClock();
+}
+
+void ChargableTicketLabel::SetUnlimited(bool unlimited) {
+    if (std::exchange(unlimited_, unlimited) != unlimited) ShowClock();
 }
 
 void ChargableTicketLabel::ShowFull() {
     remainSeconds_ = FULLY_CHARGED;
-    label->SetClock(ViewString<int64_t>::GetString(ViewHelper::VStrTicketMax, "MAX_"));
-    label->SetClockStatus(LOOK_FULL);
+    ShowClock();
+}
+
+void ChargableTicketLabel::ShowClock() {
+    if (unlimited_) return label->SetClock({});
+
+    const bool full = remainSeconds_ == FULLY_CHARGED;
+    label->SetClock(full ? ViewString<int64_t>::GetString(ViewHelper::VStrTicketMax, "MAX_")
+                         : Engine::Format("{0:D2}:{1:D2}", remainSeconds_ / 60, remainSeconds_ % 60));
+    label->SetClockStatus(full ? LOOK_FULL : LOOK_COUNTING);
 }
 
 }  // namespace Program::View::Common

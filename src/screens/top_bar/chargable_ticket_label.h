@@ -31,6 +31,10 @@ public:
     /// Only this starts a full clock again.
     void SetRemainSeconds(uint32_t seconds);
 
+    /// A member plays for free, so the clock is not shown, though the count and the recharge go on.
+    bool IsUnlimited() const { return unlimited_; }
+    void SetUnlimited(bool unlimited);
+
     uint32_t MaximumValue() const { return maximumValue; }
     void SetMaximumValue(uint32_t count) { maximumValue = count; }
     uint32_t MaximumMinute() const { return maximumMinute; }
@@ -38,10 +42,12 @@ public:
 
 private:
     void ShowFull();
+    void ShowClock();
 
     uint32_t value_ = 0;
     uint32_t chargeMaximumValue_ = 0;
     uint32_t remainSeconds_ = 0;
+    bool unlimited_ = false;
 };
 
 }  // namespace Program::View::Common

@@ -69,6 +69,26 @@ TEST_F(TopBar, TheTicketClockCountsOnlyBelowTheChargeMaximum) {
     EXPECT_EQ(clockAt(-1), "00:00");
 }
 
+TEST_F(TopBar, AMemberSeesNoTicketClockUntilTheMembershipEnds) {
+    TopView::Show(true);
+    Observer::Notify("ticketcharger.updatedmax", 5);
+    Observer::Notify("account.ticket", 3);
+    Observer::Notify("ticketcharger.updatedms", int64_t{75'000});
+    stage.Step();
+    EXPECT_TRUE(stage.IsShown("TopBar/Tickets/Clock"));
+
+    Observer::Notify("account.subscribing", true);
+    Observer::Notify("ticketcharger.updatedms", int64_t{74'000});
+    stage.Step();
+    EXPECT_FALSE(stage.IsShown("TopBar/Tickets/Clock"));
+    EXPECT_EQ(stage.TextOf("TopBar/Tickets"), "3");
+
+    Observer::Notify("account.subscribing", false);
+    stage.Step();
+    EXPECT_TRUE(stage.IsShown("TopBar/Tickets/Clock"));
+    EXPECT_EQ(stage.TextOf("TopBar/Tickets/Clock"), "01:14");
+}
+
 TEST(Notification, RunsUntilItsTextHasLeft) {
     Stage stage;
     stage.Build([](Engine::Builder page) {
