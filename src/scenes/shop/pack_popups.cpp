@@ -1,4 +1,5 @@
 // The popups that offer a tour pack, and the one that hands it over.
+#include "core/app/locale_text.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/price_labels.h"
 #include "scenes/popups/priced_popups.h"
@@ -21,6 +22,12 @@ namespace {
 
 constexpr float PADDING = 40;
 constexpr int PACK_BENEFITS = 2;
+
+/// What each emblem stands for, in the order of BenefitsLabel::Type.
+constexpr std::pair<int64_t, const char*> EMBLEM_NAMES[] = {
+    {20000057, "Every stage\nunlocked"}, {20000056, "Every piece\nunlocked"}, {20000059, "Unlimited\nMusic Points"},
+    {5009104, "A gift\nevery day"},      {5009105, "Experience\n+10%"},       {5009106, "Gold\n+10%"},
+};
 
 SelectTourLabel& BuildCover(Builder node) {
     auto& cover = node.Add<SelectTourLabel>();
@@ -101,13 +108,26 @@ void BuildPackOverviewPopup(Builder root) {
     popup.tourPackPurchaseButton = BuyButton(ways.Child("Purchase").Size(320, TOUCH), BrassButton);
 }
 
+/// The question's rows come without words, so each emblem here carries its own name beneath it.
 void BuildPackQuestionPopup(Builder root) {
     constexpr float SIDE = 72;
+    constexpr float NAME_HEIGHT = 44;
 
     auto& popup = root.Add<View::Pop::BenefitsPricedPopup>();
-    const Builder row = BuildPricedFrame(root, popup).Child("Benefits").Height(SIDE + 16);
+    const Builder row = BuildPricedFrame(root, popup).Child("Benefits").Height(SIDE + NAME_HEIGHT + 16);
     popup.benefitLabels =
-        BuildBenefits(KeepSize(row).Child("Row").FillX().Bottom().Height(SIDE), PACK_BENEFITS, SIDE + 16, SIDE);
+        BuildBenefits(KeepSize(row).Child("Row").FillX().Bottom().Height(SIDE + NAME_HEIGHT), PACK_BENEFITS, 200, SIDE);
+
+    for (const Engine::Ref<View::Content::Shop::BenefitsLabel>& label : popup.benefitLabels) {
+        const Builder names = Builder(label->GetNode()).Child("Names").Fill(0, SIDE + 6, 0, 0);
+        std::vector<Engine::Ref<Engine::Node>> shown;
+        for (const auto& [id, words] : EMBLEM_NAMES) {
+            const Builder name = names.Child(std::to_string(id)).Fill();
+            Label(name, CAPTION.Sized(15).Centred().Wrapped().Fitted(), Core::LocaleText::Get(id, words));
+            shown.push_back(name);
+        }
+        label->benefitTypes.push_back(OneOf(names, shown));
+    }
 }
 
 void BuildPackRewardPopup(Builder root) {

@@ -61,6 +61,8 @@ TEST_F(PackPopups, TheQuestionMakesRoomForTheBenefits) {
     const auto& popup = stage.Open("BenefitsPricedPopup2Btn", p);
     stage.Shoot("pack_question");
     EXPECT_GT(popup.ContentsBaseTransform()->Size().y, 380);
+    EXPECT_EQ(stage.TextOf("Benefits/0/Names"), "Every stage\nunlocked");
+    EXPECT_EQ(stage.TextOf("Benefits/1/Names"), "Unlimited\nMusic Points");
 }
 
 TEST_F(PackPopups, TheRewardHidesTheLabelsThatAreLeftOver) {
