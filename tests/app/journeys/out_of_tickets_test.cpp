@@ -33,7 +33,8 @@ TEST_F(OutOfTickets, TheWelcomeGiftHelpsOnceAndThenTheShopDoes) {
     game.StartAsReturningPlayer([&] { server.SetTickets(0); });
     OpenTourStage(game, 1);
     game.Tap("Detail/Play");
-    AcceptNotice(game, "NoticePopup1Btn", "journey_tickets_greeting");
+    const std::string greeting = AcceptNotice(game, "NoticePopup1Btn", "journey_tickets_greeting");
+    EXPECT_TRUE(greeting.ends_with("Prestige members play for free.")) << greeting;
     AcceptNotice(game, "RewardPopup", "journey_tickets_gift");
     EXPECT_EQ(server.Tickets(), 5);
     EXPECT_EQ(Account::Ticket(), 5);
@@ -67,7 +68,8 @@ TEST_F(OutOfTickets, AnAdvertPaysOnlyWhenItWasWatchedAndTheServerConfirmsIt) {
     OpenShop(game, "Tickets");
 
     WatchAdvert("Cancel");
-    AcceptNotice(game, "NetworkPopup1Btn", "journey_tickets_advert_left");
+    const std::string left = AcceptNotice(game, "NetworkPopup1Btn", "journey_tickets_advert_left");
+    EXPECT_TRUE(left.starts_with("The advert did not play to its end")) << left;
     EXPECT_EQ(server.Requests().Count(REWARD_ROUTE), 0);
 
     // The first request and its three repeats.
