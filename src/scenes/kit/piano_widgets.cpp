@@ -10,17 +10,40 @@
 namespace Kit {
 
 namespace UI = Ext::Quelt3D::UI;
+using Ext::Quelt3D::SharedStatus;
 using Program::View::Content::PianoInventory::PianoOptionThumbler;
+
+namespace {
+
+/// A piano picture's Show channel. The object hides itself while it has no picture; moving the whole node out of view
+/// would take the stand-in along and leave a hole, so this puts out the glow alone (the image draws nothing without a
+/// sprite anyway).
+SharedStatus::FunctorPtr ShowingTheGlow(const Ref<Engine::Shape>& glow) {
+    return Engine::MakeShared<SharedStatus::StatusFunctor>(SharedStatus::StatusFunctor{
+        .setter = [glow](SharedStatus&, bool shown) { glow->SetEnabled(shown); },
+        .getter = [glow](SharedStatus&) { return glow->IsEnabled(); },
+    });
+}
+
+}  // namespace
 
 Common::PianoObject& PianoPicture(Builder node) {
     auto& piano = DefaultSize(node, {160, 160}).Ensure<Common::PianoObject>();
     const float side = node.GetRectTransform().Size().y;
 
-    Engine::Shape& glow = Glow(node.Child("Glow").Size(side * 0.6f, side * 0.6f), BRASS.WithAlpha(0), side * 0.5f);
+    const Ref glow = Glow(node.Child("Glow").Size(side * 0.6f, side * 0.6f), BRASS.WithAlpha(0), side * 0.5f);
     piano.indexableStates.push_back(
         Tints(node, {glow}, {BRASS.WithAlpha(0), BRASS.WithAlpha(0.28f), MASTER.WithAlpha(0.45f)}));
     piano.pianoIcon = PictureSlot(node.Child("Icon").Fill());
+    SharedStatus::Of(node).OverrideShowPolicyAtRuntime(ShowingTheGlow(glow));
+    PianoStandIn(node, piano.pianoIcon);
     return piano;
+}
+
+void PianoStandIn(Builder node, const Ref<Engine::Image>& picture, Color color) {
+    const float side = std::min(72.0f, node.GetRectTransform().Size().y * 0.6f);
+    const Ref standIn = Icon(node.Child("StandIn").Size(side, side), "piano", color);
+    KeepUp(node, [standIn, picture] { standIn->SetEnabled(!picture->GetSprite()); });
 }
 
 Common::RewardObject& RewardPicture(Builder node) {

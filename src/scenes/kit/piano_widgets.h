@@ -10,8 +10,12 @@ namespace Kit {
 
 namespace Common = Program::View::Common;
 
-/// The piano's "Icon" before a glow that grows with its tier; 160 units unless sized.
+/// The piano's "Icon" before a glow that grows with its tier, and its "StandIn" while it has no picture; 160 units
+/// unless sized.
 Common::PianoObject& PianoPicture(Builder node);
+/// A plain piano icon in the middle of the node, for as long as `picture` has no sprite: one that is loading, or that
+/// failed to load.
+void PianoStandIn(Builder node, const Ref<Engine::Image>& picture, Color color = MUTED);
 
 /// A currency or a game item, which pops up in its intro; 28 units unless sized.
 Common::RewardObject& RewardPicture(Builder node);

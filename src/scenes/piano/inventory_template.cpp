@@ -52,7 +52,7 @@ void BuildLockedFace(Builder face, PianoCellView& cell) {
     const Builder picture = face.Child("Picture").Top(32).Size(192, 192);
     cell.lockedPianoIcon = PictureSlot(picture);
     cell.lockedPianoIcon->SetColor(MUTED.WithAlpha(0.3f));
-    PianoParts::StandIn(picture, cell.lockedPianoIcon, MUTED.WithAlpha(0.6f));
+    PianoStandIn(picture, cell.lockedPianoIcon, MUTED.WithAlpha(0.6f));
 
     const Builder lock = face.Child("Lock").Left(16).Top(16).Size(48, 48);
     Plate(lock, INK.WithAlpha(0.85f), Engine::Shape::ROUND);

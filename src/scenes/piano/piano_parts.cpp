@@ -31,14 +31,7 @@ View::Common::PianoObject& FloatingPiano(Builder node, float rise) {
         },
         {{0, 0, Engine::Easing::Linear}, {1, 1, Engine::Easing::Linear}});
     piano.effectAnim = icon;
-
-    StandIn(node, piano.pianoIcon);
     return piano;
-}
-
-void StandIn(Builder node, const Engine::Ref<Engine::Image>& picture, Engine::Color color) {
-    const Ref standIn = Icon(node.Child("StandIn").Size(72, 72), "piano", color);
-    KeepUp(node, [standIn, picture] { standIn->SetEnabled(!picture->GetSprite()); });
 }
 
 View::Common::PianoEmblem& Emblem(Builder node, float side) {

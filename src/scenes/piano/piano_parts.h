@@ -21,10 +21,6 @@ Engine::ClipPlayer& Clock(Builder node, float seconds);
 /// A piano's picture whose effect lifts it by `rise` units and lets it sink again.
 View::Common::PianoObject& FloatingPiano(Builder node, float rise);
 
-/// A plain piano icon in the middle of the node, for as long as `picture` has no sprite: one that is loading, or that
-/// failed to load.
-void StandIn(Builder node, const Engine::Ref<Engine::Image>& picture, Engine::Color color = Kit::MUTED);
-
 /// A disc of that side with "Level" under its caption.
 View::Common::PianoEmblem& Emblem(Builder node, float side);
 

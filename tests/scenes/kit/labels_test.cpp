@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "scenes/kit/music_labels.h"
+#include "scenes/kit/piano_widgets.h"
 #include "scenes/kit/price_labels.h"
+#include "support/scenes/cdn_picture.h"
 #include "support/scenes/stage.h"
 #include "toolkit/components/indexed/indexed_values.h"
 
@@ -183,6 +185,25 @@ TEST_F(LabelsTest, APriceShowsOneKindOfCurrency) {
     EXPECT_EQ(stage.TextOf("Widget/Text"), "1,500");
     price.SetBasic(Common::PurchaseLabel::PriceType::Gold, 3, true);
     EXPECT_EQ(shown(), std::pair(false, false));
+}
+
+TEST_F(LabelsTest, APianoWithoutItsPictureHasAStandInInItsPlace) {
+    auto& piano = Make([](Builder node) -> auto& { return PianoPicture(node.Size(84, 84)); });
+    const auto shown = [&] {
+        stage.Step();
+        return std::pair(stage.IsShown("Widget/Icon"), stage.IsShown("Widget/StandIn"));
+    };
+
+    piano.SetPianoIcon(nullptr);
+    EXPECT_EQ(shown(), std::pair(false, true)) << "a picture that failed to load";
+    EXPECT_FALSE(piano.IsShown());
+    piano.SetPianoIcon(Testing::CdnPicture("piano/ebony/portrait"));
+    EXPECT_EQ(shown(), std::pair(true, false));
+    EXPECT_TRUE(piano.IsShown());
+
+    piano.SetPianoIcon(nullptr);
+    piano.SetVisible(false);
+    EXPECT_EQ(shown(), std::pair(false, false)) << "a reward row that holds no piano";
 }
 
 TEST_F(LabelsTest, AStatusClipThatIsPlayingIsNotRestarted) {

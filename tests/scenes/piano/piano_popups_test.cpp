@@ -144,6 +144,14 @@ TEST(PianoPopups, ALockedCardWithoutItsPictureShowsAStandIn) {
     EXPECT_TRUE(stage.IsShown("3/Locked/StandIn"));
 }
 
+TEST(PianoPopups, TheEditViewOfAPianoWithoutItsPictureShowsAStandIn) {
+    Stage stage;
+    PianoEditPopup& popup = OpenEdit(stage, SamplePiano(1));
+    popup.View()->Info()->Piano()->SetPianoIcon(nullptr);
+    stage.Step();
+    EXPECT_TRUE(stage.IsShown("Picture/StandIn"));
+}
+
 TEST(PianoPopups, TheHiderKeepsItsPopupAwayUntilTheLastOtherHasClosed) {
     Stage stage;
     Popup& held = OpenInventory(stage);
