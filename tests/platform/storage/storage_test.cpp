@@ -105,6 +105,25 @@ TEST_F(Storage, CredentialsThatAreMissingComeBackFromTheLastGoodCopy) {
     EXPECT_EQ(game.Log().Take("missing"), 1);
 }
 
+TEST_F(Storage, ALastGoodCopyThatIsLostOrDamagedIsMadeAgainFromAWholeFile) {
+    // Credentials are stored only at a sign-in: were the copy left broken, a later damage would take the account.
+    const std::string file = Folders::State() + "/credentials.json";
+    Credentials::SetString("token", "secret");
+    ASSERT_TRUE(Credentials::Commit());
+    const auto whole = ReadWholeFile(file);
+    for (const auto& damage : {std::optional<std::string>(), std::optional<std::string>(""),
+                               std::optional<std::string>("{\"integers\": {")}) {
+        Put(file + ".good", damage);
+        Credentials::Reload();
+        EXPECT_EQ(ReadWholeFile(file + ".good"), whole);
+    }
+    EXPECT_EQ(game.Log().Take("made again"), 3);
+    fs::remove(file);
+    Credentials::Reload();
+    EXPECT_EQ(Credentials::GetString("token"), "secret");
+    EXPECT_EQ(game.Log().Take("missing"), 1);
+}
+
 TEST_F(Storage, ASaveThatFailsLeavesTheOldPreferencesWhole) {
     Preferences::SetInt("level", 1);
     Preferences::Save();

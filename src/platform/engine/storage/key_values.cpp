@@ -41,6 +41,18 @@ void SetAside(const std::string& path) {
     if (std::rename(path.c_str(), aside.c_str()) != 0) Log::Warning("cannot set " + path + " aside");
 }
 
+/// A file that is saved seldom, as the credentials are, would otherwise go on with its copy lost or damaged, and the
+/// next damage would find nothing to come back from.
+void KeepSpare(const std::string& sparePath, const std::string& text) {
+    if (ReadWholeFile(sparePath) == text) return;
+    try {
+        ReplaceWholeFile(sparePath, text);
+        Log::Warning(sparePath + " was not a whole copy; made again");
+    } catch (const std::exception& failure) {
+        Log::Warning(failure.what());
+    }
+}
+
 }  // namespace
 
 std::optional<KeyValues> KeyValues::Parse(std::string_view text) try {
@@ -69,9 +81,14 @@ KeyValues KeyValues::Load(const std::string& path, Found* found) {
     Found ignored;
     Found& outcome = found ? *found : ignored;
     outcome = Found::Whole;
-    if (auto values = Read(path)) return *values;
-
     const std::string sparePath = path + spareSuffix;
+    if (const auto text = ReadWholeFile(path)) {
+        if (auto values = Parse(*text)) {
+            KeepSpare(sparePath, *text);
+            return *values;
+        }
+    }
+
     const bool present = Exists(path), sparePresent = Exists(sparePath);
     outcome = Found::Nothing;
     if (!present && !sparePresent) return {};
