@@ -25,8 +25,12 @@ TEST_F(Journey, TheTutorialAndTheNewsAreShownOnce) {
     EXPECT_EQ(game.TextOf("TutorialPopup/Top"), "Touch");
     EXPECT_FALSE(game.IsShown("TopBar/Gold"));
 
+    // Past the first page the back key and BACK both turn back a page.
     game.Tap("TutorialPopup/BtnOk");
     EXPECT_EQ(game.TextOf("TutorialPopup/Top"), "Hold");
+    game.Back();
+    EXPECT_EQ(game.TextOf("TutorialPopup/Top"), "Touch");
+    game.Tap("TutorialPopup/BtnOk");
     game.Tap("TutorialPopup/BtnCancel");
     EXPECT_EQ(game.TextOf("TutorialPopup/Top"), "Touch");
     game.Tap("TutorialPopup/BtnOk");

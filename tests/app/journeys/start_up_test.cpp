@@ -68,8 +68,14 @@ TEST_F(StartUp, ANewGuestReachesTheLobbyAndIsRememberedNextTime) {
     game.Tap("NamePopup/BtnOk");
     game.WaitForPopup("NameSurePopup");
     game.Shoot("start_nickname_sure");
+    // The title keeps the back key off, also for the popups of the sign-up.
+    game.Back();
+    EXPECT_TRUE(game.IsShown("NameSurePopup/BtnCancel"));
     game.Tap("NameSurePopup/BtnOk");
 
+    game.WaitForPopup("TermsPopup2Btn");
+    game.Back();
+    EXPECT_TRUE(game.IsShown("TermsPopup2Btn/BtnOk"));
     game.Tap("TermsPopup2Btn/BtnCancel");
     EXPECT_THAT(browser->opened, testing::ElementsAre(HasSubstr("terms")));
     game.Shoot("start_terms");
