@@ -235,6 +235,10 @@ void GamePlayer::Stop() {
 
     for (const auto& play : steps_) play->sequencer.Stop();
     state_ = State::Stopped;
+
+    // A stopped play reads no more touches, so a key down now would never be seen going up: let the lanes go.
+    track->BeginUpdateTracks();
+    track->EndUpdateTracks();
 }
 
 void GamePlayer::End() {

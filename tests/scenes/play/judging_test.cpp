@@ -160,6 +160,21 @@ TEST_F(Judging, ABeamStandsWhileItsKeyIsDownAndThenSinks) {
     EXPECT_EQ(beam.poly->GetColor().a, 0);
 }
 
+/// A game over stops the play while keys are down; their releases never reach the stopped lanes.
+TEST_F(Judging, AStoppedPlayLetsTheHeldKeysGo) {
+    Start("");
+    const Unit::Pressbeam& beam = *player.track->pressbeams[4];
+    stage.KeyFingerDown(4);
+    stage.PlayUntil(3);
+    ASSERT_EQ(beam.poly->GetColor().a, 1);
+
+    player.Stop();
+    stage.Run(std::chrono::milliseconds(500));
+    EXPECT_FALSE(player.track->GetTrackInfo(4).IsPress());
+    EXPECT_FALSE(beam.IsPlaying());
+    EXPECT_EQ(beam.poly->GetColor().a, 0);
+}
+
 TEST_F(Judging, AListenerMayStopOrCloseThePlayInTheMiddleOfAChord) {
     for (const auto end : {&GamePlayer::Stop, &GamePlayer::Close}) {
         int heard = 0;
