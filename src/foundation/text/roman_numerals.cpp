@@ -10,10 +10,13 @@
 namespace Ext::RomanNumerals {
 namespace {
 
-constexpr std::string_view ThouLetters[] = {"", "M", "MM", "MMM"};
-constexpr std::string_view HundLetters[] = {"", "C", "CC", "CCC", "CD", "D", "DC", "DCC", "DCCC", "CM"};
-constexpr std::string_view TensLetters[] = {"", "X", "XX", "XXX", "XL", "L", "LX", "LXX", "LXXX", "XC"};
-constexpr std::string_view OnesLetters[] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
+/// How one decimal digit is written, with 1 for the letter of one unit, 5 for five and T for ten of them.
+constexpr std::string_view DIGIT_SHAPES[] = {"", "1", "11", "111", "15", "5", "51", "511", "5111", "1T"};
+
+/// `letters` holds the letters of one, five and ten units of the digit's place.
+void AppendDigit(std::string& text, int digit, std::string_view letters) {
+    for (const char shape : DIGIT_SHAPES[digit]) text += letters[shape == '1' ? 0 : shape == '5' ? 1 : 2];
+}
 
 constexpr int FIRST_BRACKETED = 4000;
 
@@ -22,11 +25,13 @@ template <class T>
     throw Engine::RangeError(Engine::Format("ROMAN:OUT_OF_RANGE:{0}", value));
 }
 
+/// Below 4000, where every thousand is an M.
 std::string PlainNumeral(int value) {
-    return std::string(ThouLetters[value / 1000])
-        .append(HundLetters[value / 100 % 10])
-        .append(TensLetters[value / 10 % 10])
-        .append(OnesLetters[value % 10]);
+    std::string text(static_cast<size_t>(value / 1000), 'M');
+    AppendDigit(text, value / 100 % 10, "CDM");
+    AppendDigit(text, value / 10 % 10, "XLC");
+    AppendDigit(text, value % 10, "IVX");
+    return text;
 }
 
 int64_t ReadPlain(std::string_view text) {

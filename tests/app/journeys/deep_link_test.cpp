@@ -41,6 +41,16 @@ protected:
         game.WaitUntilSettled();
         return ((*answer)->succeed ? "" : "refused ") + (*answer)->status.value_or("");
     }
+
+    /// The inventory that a link opens over a page that hides the top bar shows it, and the page hides it again.
+    void ExpectTheInventoryWithItsTopBarOver(std::string_view page) {
+        EXPECT_EQ(Follow("velmarto://inapp/inventory"), "piano_inventory");
+        EXPECT_TRUE(game.IsShown("TopBar/Gold"));
+        game.Back();
+        game.WaitUntilGone("PianoInventoryPopup");
+        game.WaitUntilSettled();
+        EXPECT_FALSE(game.IsShown("TopBar/Gold")) << page << " hides it again";
+    }
 };
 
 TEST_F(DeepLink, EachLeadsToItsPlace) {
@@ -121,12 +131,7 @@ TEST_F(DeepLink, TheInventoryHasItsTopBarOverPagesThatHideIt) {
     game.WaitForPopup("MyInfoPopup");
     game.WaitUntilSettled();
 
-    EXPECT_EQ(Follow("velmarto://inapp/inventory"), "piano_inventory");
-    EXPECT_TRUE(game.IsShown("TopBar/Gold"));
-    game.Back();
-    game.WaitUntilGone("PianoInventoryPopup");
-    game.WaitUntilSettled();
-    EXPECT_FALSE(game.IsShown("TopBar/Gold")) << "my info hides it again";
+    ExpectTheInventoryWithItsTopBarOver("my info");
     game.Back();
     game.WaitUntilGone("MyInfoPopup");
     game.WaitUntilSettled();
@@ -138,12 +143,7 @@ TEST_F(DeepLink, TheInventoryHasItsTopBarOverPagesThatHideIt) {
     game.Tap("Ranking/More");
     game.WaitForPopup("RankingPopup");
     game.WaitUntilSettled();
-    EXPECT_EQ(Follow("velmarto://inapp/inventory"), "piano_inventory");
-    EXPECT_TRUE(game.IsShown("TopBar/Gold"));
-    game.Back();
-    game.WaitUntilGone("PianoInventoryPopup");
-    game.WaitUntilSettled();
-    EXPECT_FALSE(game.IsShown("TopBar/Gold")) << "the ranking hides it again";
+    ExpectTheInventoryWithItsTopBarOver("the ranking");
 }
 
 TEST_F(DeepLink, ABoughtPacksRewardDoesNotHideTheNextScreen) {

@@ -35,8 +35,8 @@ TEST(CurrencySymbol, KeepsTheFirstRowOfACodeAndTheRowsBeforeAShortOne) {
 }
 
 TEST(RomanNumerals, RoundTrip) {
-    const std::pair<int, const char*> cases[] = {
-        {1994, "MCMXCIV"}, {3999, "MMMCMXCIX"}, {4000, "(IV)"}, {12345, "(XII)CCCXLV"}, {1001000, "(MI)"}};
+    const std::pair<int, const char*> cases[] = {{1994, "MCMXCIV"}, {2678, "MMDCLXXVIII"},  {3999, "MMMCMXCIX"},
+                                                 {4000, "(IV)"},    {12345, "(XII)CCCXLV"}, {1001000, "(MI)"}};
     for (const auto& [number, numeral] : cases) {
         EXPECT_EQ(RomanNumerals::ToString(number), numeral);
         EXPECT_EQ(RomanNumerals::ToInt(numeral), number);

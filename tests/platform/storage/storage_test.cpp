@@ -27,6 +27,16 @@ class Storage : public testing::Test {
 protected:
     Testing::Driver game;
     const std::string preferencesFile = Folders::State() + "/preferences.json";
+
+    /// Saves level 1, then changes it to 2 and saves that onto a full disk.
+    void FailASaveOfLevel2OverLevel1() {
+        Preferences::SetInt("level", 1);
+        Preferences::Save();
+
+        fs::create_symlink("/dev/full", preferencesFile + ".new");
+        Preferences::SetInt("level", 2);
+        EXPECT_FALSE(Preferences::Save());
+    }
 };
 
 TEST_F(Storage, PreferencesKeepTheirKindsAndOutliveTheDocuments) {
@@ -125,23 +135,13 @@ TEST_F(Storage, ALastGoodCopyThatIsLostOrDamagedIsMadeAgainFromAWholeFile) {
 }
 
 TEST_F(Storage, ASaveThatFailsLeavesTheOldPreferencesWhole) {
-    Preferences::SetInt("level", 1);
-    Preferences::Save();
-
-    fs::create_symlink("/dev/full", preferencesFile + ".new");
-    Preferences::SetInt("level", 2);
-    EXPECT_FALSE(Preferences::Save());
+    FailASaveOfLevel2OverLevel1();
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("level"), 1);
 }
 
 TEST_F(Storage, AFailedSaveSaysWhyAndKeepsItsChangesForTheNext) {
-    Preferences::SetInt("level", 1);
-    Preferences::Save();
-
-    fs::create_symlink("/dev/full", preferencesFile + ".new");
-    Preferences::SetInt("level", 2);
-    EXPECT_FALSE(Preferences::Save());
+    FailASaveOfLevel2OverLevel1();
     EXPECT_EQ(Preferences::SaveError(), std::errc::no_space_on_device);
     EXPECT_EQ(game.Log().Take("cannot write"), 1);
 
