@@ -1,4 +1,6 @@
+#include <atomic>
 #include <cstdio>
+#include <thread>
 
 #include <unistd.h>
 
@@ -77,6 +79,48 @@ void MeasureLobby() {
     std::vector<double> times(3600);
     std::ranges::generate(times, [&] { return meter.Step().microseconds; });
     Report("lobby_frame_p99_us", Percentile(times, 0.99));
+}
+
+void MeasureCopies() {
+    const Driver owner;  // Of a temporary folder.
+    Server::Options options = TestServer::DefaultOptions();
+    options.databaseFile = owner.DataFolder() / "server.sqlite";
+    TestServer server(options);
+    GameDriver game(server);
+    game.StartAsReturningPlayer();
+    game.Run(2s);
+    server.SettleCopies();
+
+    FrameMeter meter(game);
+    const auto lobbyFrames = [&] {
+        std::vector<double> times(3600);
+        std::ranges::generate(times, [&] { return meter.Step().microseconds; });
+        return times;
+    };
+    const std::vector<double> quiet = lobbyFrames();
+
+    // A change as often as the server can take one, from a thread of its own as a request would be.
+    std::atomic<bool> changing = true;
+    const int64_t before = server.CopiesMade();
+    const Stopwatch watch;
+    std::thread changes([&] {
+        for (int64_t gold = 0; changing; ++gold) {
+            server.SetGold(gold);
+            std::this_thread::sleep_for(20ms);
+        }
+    });
+    const std::vector<double> copying = lobbyFrames();
+    changing = false;
+    changes.join();
+    server.SettleCopies();
+
+    Report("lobby_frame_p99_us", Percentile(quiet, 0.99));
+    Report("lobby_frame_max_us", Percentile(quiet, 1));
+    Report("lobby_frame_p99_copying_us", Percentile(copying, 0.99));
+    Report("lobby_frame_max_copying_us", Percentile(copying, 1));
+    Report("copies_a_second", static_cast<double>(server.CopiesMade() - before) / (watch.Milliseconds() / 1000));
+    Report("database_kib",
+           static_cast<double>(std::filesystem::file_size(owner.DataFolder() / "server.sqlite.good")) / 1024);
 }
 
 void MeasureMemory() {

@@ -16,7 +16,7 @@ struct Scenario {
 
 constexpr Scenario SCENARIOS[] = {
     {"play", &Bench::MeasurePlay},   {"chart", &Bench::MeasureChartLength}, {"lobby", &Bench::MeasureLobby},
-    {"start", &Bench::MeasureStart}, {"memory", &Bench::MeasureMemory},
+    {"start", &Bench::MeasureStart}, {"memory", &Bench::MeasureMemory},     {"copies", &Bench::MeasureCopies},
 };
 
 void ShowErrorsOnly(Engine::Log::Level level, std::string_view line) {
@@ -61,6 +61,6 @@ int main(int argc, char** argv) {
     const auto scenario = std::ranges::find(SCENARIOS, wanted, &Scenario::name);
     if (scenario != std::end(SCENARIOS)) RunAndExit(*scenario);
 
-    std::fputs("usage: velmarto-bench [play|chart|lobby|start|memory]\n", stderr);
+    std::fputs("usage: velmarto-bench [play|chart|lobby|start|memory|copies]\n", stderr);
     return EXIT_FAILURE;
 }

@@ -12,6 +12,9 @@ void MeasureChartLength();
 /// The lobby at rest.
 void MeasureLobby();
 
+/// The lobby while the server copies its saved game in the background, one change after another.
+void MeasureCopies();
+
 /// Rounds of play, result and soft restart, drawn to a window.
 void MeasureMemory();
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "server/storage/safekeeping.h"
 
@@ -27,6 +28,7 @@ struct Options {
     int port = 0;                                           ///< On loopback; 0 takes a free one.
     std::filesystem::path databaseFile;                     ///< Made when missing. Empty keeps the state in memory.
     bool savedGameExpected = false;                         ///< An empty or missing database is then damage.
+    std::vector<KeptSignIn> keptSignIns;                    ///< The game's, which its saved game should hold.
     std::filesystem::path contentFolder = ContentFolder();  ///< Holds cdn/ and builtin/Data/build.json.
     std::function<int64_t()> clock = SystemTime;            ///< Called on the server's threads.
     bool logRequests = false;                               ///< For tests only: the log holds passwords and tokens.

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "server/storage/good_copies.h"
 #include "server/storage/safekeeping.h"
 
 namespace Server {
@@ -23,10 +24,13 @@ Service::Service(const Options& options, const Value& build, Recovery& recovery)
       apiVersion_(build["versionApi"].Integer()),
       clock_(options.clock),
       databaseFile_(options.databaseFile),
-      database_(OpenSavedGame(options.databaseFile, options.savedGameExpected, recovery)) {}
+      database_(OpenSavedGame(options.databaseFile, options.savedGameExpected, options.keptSignIns, recovery)),
+      keeper_(databaseFile_.empty() ? nullptr : std::make_unique<CopyKeeper>(databaseFile_)) {}
 
 Service::~Service() {
-    if (!databaseFile_.empty()) KeepGoodCopy(database_, databaseFile_);
+    if (!keeper_) return;
+    keeper_.reset();
+    GoodCopies::Make(database_, databaseFile_);
 }
 
 std::string Service::Answer(const std::string& route, const std::string& token, const Array& parameters) {
@@ -55,10 +59,12 @@ std::string Service::Answer(const std::string& route, const std::string& token, 
 
 void Service::Transact(const std::function<void(World&)>& work) {
     const std::lock_guard lock(mutex_);
+    const int64_t changes = database_.Changes();
     Transaction transaction(database_);
     World world{database_, catalogue_, Now()};
     work(world);
     transaction.Commit();
+    if (keeper_ && database_.Changes() != changes) keeper_->Request();
 }
 
 int64_t Service::Now() const {

@@ -5,6 +5,7 @@
 
 #include "server/api/call.h"
 #include "server/local_server.h"
+#include "server/storage/copy_keeper.h"
 
 namespace Server {
 
@@ -16,14 +17,17 @@ class Service {
 public:
     /// `build` is the client's build settings. What became of a damaged database goes to `recovery`.
     Service(const Options& options, const Value& build, Recovery& recovery);
-    /// Makes the good copy of the database again, once no request can arrive any more.
+    /// Makes a last good copy of the database, once no request can arrive any more.
     ~Service();
 
     /// The JSON text of the reply to a call of `route`, such as "Account/login".
     std::string Answer(const std::string& route, const std::string& token, const Array& parameters);
 
-    /// Runs `work` alone, in one transaction that is undone when it throws.
+    /// Runs `work` alone, in one transaction that is undone when it throws. What it changes is copied soon after.
     void Transact(const std::function<void(World&)>& work);
+
+    /// None for a database in memory.
+    CopyKeeper* Keeper() { return keeper_.get(); }
 
     int64_t Now() const;
     void AdvanceClock(int64_t milliseconds);
@@ -42,6 +46,7 @@ private:
     std::atomic<int64_t> clockOffset_ = 0;
     std::mutex mutex_;
     Database database_;
+    std::unique_ptr<CopyKeeper> keeper_;  ///< After the database, whose start makes the first copy.
 };
 
 }  // namespace Server

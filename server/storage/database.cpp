@@ -113,6 +113,10 @@ void Database::CopyTo(const std::filesystem::path& file) {
     Check(copy.get(), sqlite3_exec(copy.get(), "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr) == SQLITE_OK);
 }
 
+int64_t Database::Changes() const {
+    return sqlite3_total_changes64(connection_.get());
+}
+
 void Database::RunScript(const char* sql) {
     Check(connection_.get(), sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK);
 }

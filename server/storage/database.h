@@ -49,6 +49,9 @@ public:
     /// Writes a consistent copy of the database to `file`, which is replaced, through SQLite's online backup.
     void CopyTo(const std::filesystem::path& file);
 
+    /// How many rows the statements of this connection have changed since it was opened.
+    int64_t Changes() const;
+
     /// Statements without parameters.
     void RunScript(const char* sql);
 

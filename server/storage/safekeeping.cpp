@@ -8,15 +8,15 @@
 #include <fmt/core.h>
 #include <sys/statvfs.h>
 
+#include "server/storage/checkup.h"
 #include "server/storage/database.h"
+#include "server/storage/good_copies.h"
 #include "server/storage/schema.h"
 
 namespace Server {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view HEADER("SQLite format 3\0", 16);
 
 /// Less free space than this on a disk is taken as the reason for a failure to open.
 constexpr uintmax_t FULL_DISK_BYTES = uintmax_t{1} << 20;
@@ -46,36 +46,6 @@ std::string LocalTime(std::time_t time, const char* format) {
     return {text, std::strftime(text, sizeof text, format, &local)};
 }
 
-/// Empty when the file starts as a database does.
-std::string CheckHeader(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::string start(HEADER.size(), '\0');
-    stream.read(start.data(), static_cast<std::streamsize>(start.size()));
-    return stream && start == HEADER ? "" : "not a database";
-}
-
-/// Empty when every page reads back as consistent; otherwise what is wrong. Failures of the disk throw.
-std::string CheckPages(Database& database) {
-    try {
-        return database.FindDamage();
-    } catch (const DatabaseError& error) {
-        if (!error.IsDamage()) throw;
-        return error.what();
-    }
-}
-
-/// Empty when the copy can be restored.
-std::string CheckCopy(const fs::path& good) {
-    if (std::string damage = CheckHeader(good); !damage.empty()) return damage;
-    try {
-        Database copy = Database::ReadOnly(good);
-        return CheckPages(copy);
-    } catch (const DatabaseError& error) {
-        if (!error.IsDamage()) throw;
-        return error.what();
-    }
-}
-
 /// Renames the file and its companions with the date. Gives the file's new name, or empty when it had none.
 fs::path SetAside(const fs::path& file) {
     const std::string stamp = ".damaged-" + LocalTime(std::time(nullptr), "%Y-%m-%d-%H%M%S");
@@ -89,6 +59,23 @@ fs::path SetAside(const fs::path& file) {
     if (!fs::exists(file)) return {};
     fs::rename(file, target);
     return target;
+}
+
+/// The newest good copy that is whole, and that holds the account of one of `signIns` when any copy does; with
+/// `accountNeeded`, only one that holds it. A copy that is not whole is set aside on the way.
+std::optional<fs::path> ChooseCopy(const fs::path& file, std::span<const KeptSignIn> signIns, bool accountNeeded) {
+    std::optional<fs::path> newestWhole;
+    for (const fs::path& copy : GoodCopies::Of(file)) {
+        if (!CheckCopy(copy).empty()) {
+            SetAside(copy);
+            continue;
+        }
+        if (signIns.empty()) return copy;
+        Database opened = Database::ReadOnly(copy);
+        if (HoldsAccountOf(opened, signIns)) return copy;
+        if (!newestWhole) newestWhole = copy;
+    }
+    return accountNeeded ? std::nullopt : newestWhole;
 }
 
 void Restore(const fs::path& good, const fs::path& file) {
@@ -121,7 +108,8 @@ std::optional<Database> Inspect(const fs::path& file, bool expected, std::string
     if (!damage.empty()) return std::nullopt;
     try {
         Database database(file);
-        damage = CheckPages(database);
+        damage = CheckDatabase(database);
+        if (damage.empty() && expected && IsBlank(database)) damage = "empty";
         if (damage.empty()) return database;
     } catch (const DatabaseError& failure) {
         if (!failure.IsDamage()) throw;
@@ -130,32 +118,42 @@ std::optional<Database> Inspect(const fs::path& file, bool expected, std::string
     return std::nullopt;
 }
 
-Database Open(const fs::path& file, bool expected, Recovery& recovery) {
-    const fs::path good = WithSuffix(file, ".good");
-    std::optional<Database> database = Inspect(file, expected || fs::exists(good), recovery.damage);
+Database Open(const fs::path& file, bool expected, std::span<const KeptSignIn> signIns, Recovery& recovery) {
+    std::optional<Database> database = Inspect(file, expected || !GoodCopies::Of(file).empty(), recovery.damage);
+
+    // An account that the database lacks and a copy holds was lost with the database; one that no copy holds may be
+    // a sign-in that went wrong, which the game tells the player of, and the database stays as it is.
+    std::optional<fs::path> copy;
+    if (database && !signIns.empty() && !IsBlank(*database) && !HoldsAccountOf(*database, signIns)) {
+        copy = ChooseCopy(file, signIns, /*accountNeeded=*/true);
+        if (copy) {
+            recovery.damage = "it lacks the account of the saved sign-in";
+            database.reset();
+        }
+    } else if (!recovery.damage.empty()) {
+        copy = ChooseCopy(file, signIns, /*accountNeeded=*/false);
+    }
 
     if (!recovery.damage.empty()) {
         recovery.setAside = SetAside(file);
-        const bool hasCopy = fs::exists(good);
-        if (hasCopy && CheckCopy(good).empty()) {
-            Restore(good, file);
+        if (copy) {
+            Restore(*copy, file);
             recovery.kind = Recovery::Kind::Restored;
-            recovery.copyTime = CopyTime(good);
+            recovery.copyTime = CopyTime(*copy);
         } else {
-            if (hasCopy) SetAside(good);
             recovery.kind = Recovery::Kind::StartedAfresh;
         }
     }
 
     if (!database) database.emplace(file);
     PrepareSchema(*database);
-    KeepGoodCopy(*database, file);
+    GoodCopies::Make(*database, file);
     return std::move(*database);
 }
 
 }  // namespace
 
-Database OpenSavedGame(const fs::path& file, bool expected, Recovery& recovery) {
+Database OpenSavedGame(const fs::path& file, bool expected, std::span<const KeptSignIn> signIns, Recovery& recovery) {
     if (file.empty()) {
         Database database(file);
         PrepareSchema(database);
@@ -163,24 +161,11 @@ Database OpenSavedGame(const fs::path& file, bool expected, Recovery& recovery) 
     }
 
     try {
-        return Open(file, expected, recovery);
+        return Open(file, expected, signIns, recovery);
     } catch (const DatabaseError& error) {
         throw StorageFailure(fmt::format("{}: {}", file.string(), error.what()), IsDiskFull(FolderOf(file)));
     } catch (const fs::filesystem_error& error) {
         throw StorageFailure(error.what(), IsDiskFull(FolderOf(file)));
-    }
-}
-
-void KeepGoodCopy(Database& database, const fs::path& file) {
-    const fs::path good = WithSuffix(file, ".good");
-    const fs::path fresh = WithSuffix(good, ".new");
-    try {
-        database.CopyTo(fresh);
-        fs::rename(fresh, good);
-    } catch (const std::exception& error) {
-        std::error_code ignored;
-        fs::remove(fresh, ignored);
-        fmt::print(stderr, "SERVER:COPY_FAILED:{}, {}\n", good.string(), error.what());
     }
 }
 

@@ -2,12 +2,22 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Server {
 
 class Database;
+
+/// A sign-in that the game keeps between runs, which names a login of its saved game.
+struct KeptSignIn {
+    int provider = 0;  ///< As the protocol numbers it, and the logins table keeps it.
+    std::string userId;
+
+    bool operator==(const KeptSignIn&) const = default;
+};
 
 /// What became of the saved game when it was opened. A damaged file is never deleted: it is renamed beside the
 /// database with the date, with its log, and a good copy takes its place.
@@ -39,16 +49,15 @@ private:
     bool diskFull_;
 };
 
-/// Opens the database `file` and lays out its tables. Checks every page first; a file that is damaged, or empty or
-/// missing while `expected`, is set aside and replaced by the last good copy, or else by a new database. After each
-/// such start that copy is made again (KeepGoodCopy), beside the file with ".good" added to its name.
+/// Opens the database `file` and lays out its tables. Checks every page first, and that the schema is all there; a
+/// file that is damaged, or empty or missing while `expected`, is set aside and replaced by the newest whole good
+/// copy (GoodCopies), or else by a new database. A copy that holds the account of one of `signIns` comes first;
+/// and a whole database that holds none of them is replaced too, if a copy holds one. After each such start a new
+/// copy is made.
 ///
 /// The empty path gives a database in memory. Throws StorageFailure.
-Database OpenSavedGame(const std::filesystem::path& file, bool expected, Recovery& recovery);
-
-/// Makes the good copy of the database `file` again, from `database`, which must be consistent: opened whole, and
-/// with no transaction under way. A failure leaves the last copy as it was, and is logged.
-void KeepGoodCopy(Database& database, const std::filesystem::path& file);
+Database OpenSavedGame(const std::filesystem::path& file, bool expected, std::span<const KeptSignIn> signIns,
+                       Recovery& recovery);
 
 /// One line that tells an administrator what happened, or empty for Kind::None.
 std::string Describe(const Recovery& recovery, const std::filesystem::path& file);

@@ -1,6 +1,9 @@
 #include "server/storage/schema.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
+#include <vector>
 
 #include "server/storage/database.h"
 
@@ -168,6 +171,23 @@ CREATE TABLE comfortTickets (
 );
 )sql";
 
+std::vector<std::string> TablesOf(Database& database) {
+    std::vector<std::string> names;
+    for (const Value& row : database.Rows("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"))
+        names.push_back(row["name"].Text());
+    return names;
+}
+
+/// Those of a database that PrepareSchema has just laid out.
+const std::vector<std::string>& ExpectedTables() {
+    static const std::vector<std::string> tables = [] {
+        Database model("");
+        PrepareSchema(model);
+        return TablesOf(model);
+    }();
+    return tables;
+}
+
 }  // namespace
 
 void PrepareSchema(Database& database) {
@@ -179,6 +199,25 @@ void PrepareSchema(Database& database) {
     database.RunScript(SCHEMA);
     database.RunScript(("PRAGMA user_version = " + std::to_string(SCHEMA_VERSION)).c_str());
     transaction.Commit();
+}
+
+bool IsBlank(Database& database) {
+    return database.Integer("PRAGMA user_version") == 0 && TablesOf(database).empty();
+}
+
+std::string FindSchemaLoss(Database& database) {
+    const int64_t version = database.Integer("PRAGMA user_version");
+    const std::vector<std::string> tables = TablesOf(database);
+    if (version == 0) return tables.empty() ? "" : "its tables have lost their version";
+    if (version != SCHEMA_VERSION) return {};
+
+    std::vector<std::string> missing;
+    std::ranges::set_difference(ExpectedTables(), tables, std::back_inserter(missing));
+    if (missing.empty()) return {};
+    if (missing.size() == 1) return "the table " + missing.front() + " is missing";
+    std::string lost = "the tables " + missing.front();
+    for (size_t index = 1; index < missing.size(); ++index) lost += ", " + missing[index];
+    return lost + " are missing";
 }
 
 }  // namespace Server

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "account/sign_in/social_network.h"
 #include "net/sign_in/login_token.h"
 #include "platform/engine/storage/folders.h"
 #include "platform/runtime/format.h"
@@ -31,13 +32,19 @@ constexpr int64_t NOT_OPENED_MESSAGE = 90051013;  ///< {0} what went wrong.
 constexpr int64_t NOT_STARTED = 90051014;
 constexpr int64_t NOT_STARTED_MESSAGE = 90051015;  ///< {0} what went wrong.
 
-/// Any channel's: a guest's, or a social account's.
-bool KeepsSignIn() {
+/// Those of every channel, a guest's or a social account's, by the login that each names on the game server.
+std::vector<Server::KeptSignIn> KeptSignIns() {
+    using Model::Service::Content::SocialNetwork;
     using SNS::ChannelType;
+    std::vector<Server::KeptSignIn> kept;
     for (const ChannelType channel : {ChannelType::None, ChannelType::Apple, ChannelType::Facebook}) {
-        if (SNS::LoginToken::HasCache(channel)) return true;
+        if (!SNS::LoginToken::HasCache(channel)) continue;
+        const auto token = SNS::LoginToken::CreateFromCache(channel);
+        if (!token) continue;
+        // The protocol's number of the provider, which the server keeps with the login.
+        kept.push_back({static_cast<int>(SocialNetwork::ToAuthProvider(channel)), token->GetUserId()});
     }
-    return false;
+    return kept;
 }
 
 /// In the player's own time.
@@ -58,7 +65,8 @@ int64_t TitleOf(const Server::Recovery& recovery) {
 
 Server::Options LocalServerOptions(Server::Options options) {
     options.databaseFile = Engine::Folders::State() + "/server.sqlite";
-    options.savedGameExpected = KeepsSignIn();
+    options.keptSignIns = KeptSignIns();
+    options.savedGameExpected = !options.keptSignIns.empty();
     return options;
 }
 

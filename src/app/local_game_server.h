@@ -21,7 +21,8 @@ struct LocalGameServer {
     std::vector<Presents::StartNotice> notices;
 };
 
-/// Its database lives in the state folder, and is expected while the game keeps a sign-in. The folders must be open.
+/// Its database lives in the state folder, and is expected while the game keeps a sign-in, whose account it should
+/// hold. The folders and the credential store must be open.
 Server::Options LocalServerOptions(Server::Options options = {});
 
 /// What the player is told of a recovery of the saved game: nothing when there was none.

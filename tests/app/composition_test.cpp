@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/local_game_server.h"
@@ -34,13 +35,16 @@ TEST(Composition, TheGameKeepsItsServerAndItsBuiltInMusicThroughASoftRestart) {
     EXPECT_TRUE(MusicModel::Map().ContainsKey(101));
 }
 
-TEST(Composition, TheLocalServerExpectsASavedGameWhileTheGameKeepsASignIn) {
+TEST(Composition, TheLocalServerExpectsASavedGameAndItsAccountWhileTheGameKeepsASignIn) {
     const Testing::Driver game;
     EXPECT_EQ(LocalServerOptions().databaseFile, Engine::Folders::State() + "/server.sqlite");
     EXPECT_FALSE(LocalServerOptions().savedGameExpected);
+    EXPECT_THAT(LocalServerOptions().keptSignIns, testing::IsEmpty());
 
+    // The server is told whose account to look for, and never the password.
     SNS::Channel_Temp::SignUp("guest", {"secret"});
     EXPECT_TRUE(LocalServerOptions().savedGameExpected);
+    EXPECT_THAT(LocalServerOptions().keptSignIns, testing::ElementsAre(Server::KeptSignIn{0, "guest"}));
 }
 
 }  // namespace

@@ -1,94 +1,11 @@
-#include <csignal>
+#include "persistence.h"
+
 #include <fstream>
 
-#include <unistd.h>
-
 #include "server/storage/database.h"
-#include "server_test.h"
 
 namespace Testing {
 namespace {
-
-namespace fs = std::filesystem;
-
-/// The server as a program of its own, which is killed without warning. What it says on stderr goes to `errors`.
-class ServerProcess {
-public:
-    explicit ServerProcess(const fs::path& folder, const fs::path& errors = "/dev/null") {
-        const std::string command = "echo $$; exec '" + (Server::ProgramFolder() / "velmarto-server").string() +
-                                    "' --data-dir '" + folder.string() + "' 2>'" + errors.string() + "'";
-        output_ = popen(command.c_str(), "r");
-        EXPECT_EQ(fscanf(output_, "%d http://127.0.0.1:%d", &process_, &port), 2);
-    }
-
-    ~ServerProcess() {
-        if (process_ > 0) kill(process_, SIGKILL);
-        pclose(output_);
-    }
-
-    int port = 0;
-
-private:
-    FILE* output_ = nullptr;
-    pid_t process_ = 0;
-};
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
-
-class Persistence : public ServerTest {
-protected:
-    ~Persistence() override {
-        lasting.reset();
-        fs::remove_all(folder);
-    }
-
-    /// Points the client at a new server on the folder's database.
-    void Restart(std::chrono::milliseconds later = 0ms, bool expected = false) {
-        Server::Options options = TestServer::DefaultOptions();
-        options.databaseFile = database;
-        options.savedGameExpected = expected;
-        lasting.reset();
-        lasting.emplace(options).AdvanceClock(later);
-        client.port = lasting->Port();
-    }
-
-    const Server::Recovery& Recovery() const { return lasting->GetRecovery(); }
-
-    /// The files of the folder that were set aside, by name.
-    std::vector<std::string> SetAside() const {
-        std::vector<std::string> names;
-        for (const auto& file : fs::directory_iterator(folder)) {
-            const std::string name = file.path().filename();
-            if (name.find(".damaged-") != name.npos) names.push_back(name);
-        }
-        std::ranges::sort(names);
-        return names;
-    }
-
-    const fs::path folder = fs::temp_directory_path() / ("velmarto-server-" + Server::MakeSecret());
-    const fs::path database = folder / "server.sqlite";
-    const fs::path goodCopy = folder / "server.sqlite.good";
-    std::optional<TestServer> lasting;
-};
-
-/// Each does to a file what a crash, a bad disk or a careless hand might.
-const std::pair<const char*, std::function<void(const fs::path&)>> DAMAGES[] = {
-    {"truncated", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
-    {"overwritten", [](const fs::path& file) { std::ofstream(file, std::ios::binary) << "velmarto"; }},
-    {"a damaged header",
-     [](const fs::path& file) {
-         std::fstream(file, std::ios::binary | std::ios::in | std::ios::out) << "SQLite format 2";
-     }},
-    {"a damaged page",
-     [](const fs::path& file) {
-         std::fstream stream(file, std::ios::binary | std::ios::in | std::ios::out);
-         stream.seekp(4096);
-         stream << std::string(4096, '\xff');
-     }},
-};
 
 TEST_F(Persistence, ACareerIsFoundAgainAfterARestart) {
     Restart();
@@ -165,7 +82,9 @@ TEST_F(Persistence, WhatCameAfterTheLastGoodCopyIsLostWithTheDamagedDatabaseAndI
     client.SignUp("Fanny");
     lasting.reset();
     {
-        const ServerProcess process(folder);  // Its start copies, and its end does not.
+        // Its copies fail, as on a full disk, and its end makes none.
+        fs::create_directories(folder / "server.sqlite.good.new/in the way");
+        const ServerProcess process(folder);
         client.port = process.port;
         client.Ask("Shop/buyGold", {601});
     }
@@ -203,7 +122,7 @@ TEST_F(Persistence, AnEmptyOrMissingDatabaseIsDamageWhileTheGameExpectsOne) {
 
     // Without a copy only the game knows.
     lasting.reset();
-    fs::remove(goodCopy);
+    RemoveCopies();
     fs::resize_file(database, 0);
     Restart(0ms, /*expected=*/true);
     EXPECT_EQ(Recovery().kind, Server::Recovery::Kind::StartedAfresh);
@@ -214,7 +133,7 @@ TEST_F(Persistence, WithoutAGoodCopyADamagedDatabaseIsSetAsideAndANewOneStarted)
     Restart();
     client.SignUp("Fanny");
     lasting.reset();
-    fs::remove(goodCopy);
+    RemoveCopies();
     DAMAGES[0].second(database);
 
     Restart();
@@ -222,21 +141,24 @@ TEST_F(Persistence, WithoutAGoodCopyADamagedDatabaseIsSetAsideAndANewOneStarted)
     EXPECT_EQ(client.Send("Account/login", {0, client.userId, client.password, 2, 1}).code, -200);
     client.SignUp("Fanny");
 
-    // A copy that is damaged too is set aside as well.
+    // Copies that are damaged too are set aside as well.
     lasting.reset();
     DAMAGES[1].second(database);
-    DAMAGES[1].second(goodCopy);
+    const std::vector<fs::path> copies = Copies();
+    for (const fs::path& copy : copies) DAMAGES[1].second(copy);
     Restart();
     EXPECT_EQ(Recovery().kind, Server::Recovery::Kind::StartedAfresh);
-    EXPECT_EQ(SetAside().size(), 3);
+    EXPECT_EQ(SetAside().size(), 2 + copies.size());
     client.SignUp("Fanny");
 }
 
 TEST_F(Persistence, ANewPlayerNeedsNoRecovery) {
-    for (const bool emptyFile : {false, true}) {
+    // No file; an empty one; a database that a start left before it could make the tables.
+    for (const int left : {0, 1, 2}) {
         fs::remove_all(folder);
         fs::create_directories(folder);
-        if (emptyFile) std::ofstream{database};
+        if (left == 1) std::ofstream{database};
+        if (left == 2) Server::Database{database}.RunScript("PRAGMA user_version = 0");
 
         Restart();
         EXPECT_EQ(Recovery().kind, Server::Recovery::Kind::None);

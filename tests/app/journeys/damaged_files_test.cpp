@@ -174,7 +174,10 @@ protected:
         options.databaseFile = folder / "server.sqlite";
         guest = TestServer(options).CreateGuest();  // Its end copies the guest.
 
-        if (!keepCopy) fs::remove(folder / "server.sqlite.good");
+        // The newest copy, and the generations before it.
+        for (const auto& file : fs::directory_iterator(folder)) {
+            if (!keepCopy && file.path().filename().string().starts_with("server.sqlite.good")) fs::remove(file.path());
+        }
         damage(options.databaseFile);
         options.savedGameExpected = true;  // As the game asks while it keeps the guest's sign-in.
         return options;

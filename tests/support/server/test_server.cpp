@@ -124,6 +124,32 @@ int TestServer::NoteCount(int64_t pattern) {
     return count;
 }
 
+Server::CopyKeeper& TestServer::Keeper() {
+    Server::CopyKeeper* keeper = Game().Keeper();
+    if (!keeper) throw std::logic_error("a server in memory makes no copies");
+    return *keeper;
+}
+
+void TestServer::SettleCopies() {
+    Keeper().Settle();
+}
+
+int64_t TestServer::CopiesMade() {
+    return Keeper().Made();
+}
+
+void TestServer::HoldCopies() {
+    Keeper().Hold();
+}
+
+void TestServer::AwaitHeldCopy() {
+    Keeper().AwaitHeld();
+}
+
+void TestServer::ReleaseCopies() {
+    Keeper().Release();
+}
+
 void TestServer::FillStorage() {
     Game().Transact([](Server::World& world) {
         const int64_t pages = world.database.Integer("PRAGMA page_count");

@@ -8,8 +8,9 @@
 #include "server/sheets/rows.h"
 
 namespace Server {
+class CopyKeeper;
 class Player;
-}
+}  // namespace Server
 
 namespace Testing {
 
@@ -78,10 +79,23 @@ public:
     /// How many notes a perfect play of the pattern reports.
     int NoteCount(int64_t pattern);
 
+    // The good copies of a database file, which the server makes in the background after each change.
+
+    /// Waits until the copies that the changes so far call for are made.
+    void SettleCopies();
+    /// How many were made in the background.
+    int64_t CopiesMade();
+    /// Until ReleaseCopies, each copy stops half way: it has begun to read the database and written nothing yet.
+    void HoldCopies();
+    /// Waits until a copy has stopped half way.
+    void AwaitHeldCopy();
+    void ReleaseCopies();
+
     /// Lets the database grow no further, as a full disk would: a request that needs another page is refused.
     void FillStorage();
 
 private:
+    Server::CopyKeeper& Keeper();
     void WithNewestUser(const std::function<void(Server::Player&)>& work);
     int64_t Balance(int64_t currency);
     void SetBalance(int64_t currency, int64_t amount);
