@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/services/deep_links.h"
 
@@ -22,20 +23,22 @@ public:
 
     /// Null when another game runs on this data folder. Throws on any other failure.
     static std::unique_ptr<LinkSocket> Listen();
-    /// The running game's answer. None when no game took the link, or it gave no answer within `patience`.
+    /// The running game's answer. None when no game took the link, or it gave no answer within `patience`. A link
+    /// longer than DeepLinks::LONGEST_LINK throws.
     static std::optional<DeepLinks::Answer> Send(std::string_view link, std::chrono::milliseconds patience);
 
     LinkSocket(const LinkSocket&) = delete;
     LinkSocket& operator=(const LinkSocket&) = delete;
     ~LinkSocket();
 
-    /// The next link that has arrived. Never waits.
+    /// The next link that has arrived. Never waits. A link too long to have been sent is refused here, and skipped.
     std::optional<Handed> Receive();
 
 private:
     LinkSocket();
 
     int folder_, socket_;
+    std::vector<char> buffer_;
 };
 
 }  // namespace Engine
