@@ -2,6 +2,7 @@
 
 #include "controllers/deep_links/uri_impl.h"
 #include "platform/services/deep_links.h"
+#include "platform/services/link_socket.h"
 
 namespace Program {
 
@@ -9,6 +10,16 @@ void FollowWhenReady(std::string link) {
     Engine::DeepLinks::Post(link, [link](const Engine::DeepLinks::Answer& answer) {
         if (!answer.taken && Model::Service::Implement::UriImpl::IsRefusedForNow(answer.status)) FollowWhenReady(link);
     });
+}
+
+void ServeLinks(Engine::LinkSocket& links, const Engine::Action& bringForward) {
+    while (auto handed = links.Receive()) {
+        bringForward();
+        if (handed->link.empty())
+            handed->reply({.taken = true});
+        else
+            Engine::DeepLinks::Post(std::move(handed->link), std::move(handed->reply));
+    }
 }
 
 }  // namespace Program

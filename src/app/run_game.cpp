@@ -1,6 +1,7 @@
 #include "app/run_game.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -23,12 +24,17 @@ using namespace Engine;
 
 namespace {
 
-/// Another game runs on this data folder. Two would write over each other's saves, so this one only passes its link on.
+/// Another game runs on this data folder. Two would write over each other's saves, so this one only asks that game to
+/// come forward, and passes its link on.
 void HandOver(const Options& options) {
-    if (options.link.empty()) throw StateError("the game is already running; a second one needs its own --data-dir");
     const auto answer = LinkSocket::Send(options.link, std::chrono::seconds(10));
     if (!answer) throw StateError("the running game did not answer");
     if (!answer->taken) throw StateError("the running game refused the link: " + answer->status);
+    if (options.link.empty())
+        std::fputs(
+            "velmarto: the game already runs on this data folder, and has come forward; a second game needs its "
+            "own --data-dir\n",
+            stderr);
 }
 
 void Play(const Options& options, LinkSocket& links) {
@@ -41,9 +47,9 @@ void Play(const Options& options, LinkSocket& links) {
     Host host({.title = "Velmarto", .icon = "Pictures/window_icon.png", .fullscreen = options.fullscreen});
 
     if (!options.link.empty()) FollowWhenReady(options.link);
-    World::On(World::Phase::Poll).Add([&links] {
-        while (auto handed = links.Receive()) DeepLinks::Post(std::move(handed->link), std::move(handed->reply));
-    });
+    // Heard while the game is paused too: each start brings it forward, which ends the pause, so a link is answered in
+    // the next frame.
+    host.whenPolled.Add([&links, &host] { ServeLinks(links, {&host, &Host::BringForward}); });
 
     ComposeGame({
         .serverAddress = local ? local->Address() : options.server,

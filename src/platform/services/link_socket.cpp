@@ -99,7 +99,6 @@ std::unique_ptr<LinkSocket> LinkSocket::Listen() {
 
 std::optional<DeepLinks::Answer> LinkSocket::Send(std::string_view link, std::chrono::milliseconds patience) {
     if (link.size() > DeepLinks::LONGEST_LINK) throw std::length_error("a link holds at most 16 KiB");
-    if (link.empty()) return std::nullopt;
 
     int pair[2];
     if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) return std::nullopt;
@@ -138,7 +137,7 @@ std::optional<LinkSocket::Handed> LinkSocket::Receive() {
                        .msg_control = control.space.data(),
                        .msg_controllen = sizeof control.space};
         const ssize_t size = recvmsg(socket_, &message, MSG_CMSG_CLOEXEC);
-        if (size <= 0) return std::nullopt;
+        if (size < 0) return std::nullopt;
 
         int way = -1;
         for (cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {

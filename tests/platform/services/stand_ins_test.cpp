@@ -269,7 +269,7 @@ TEST_F(StandIns, ALinkReachesTheOneGameOfADataFolderAndHearsItsAnswer) {
     EXPECT_TRUE(LinkSocket::Listen());
 }
 
-TEST_F(StandIns, TheLinkSocketCarriesLinksUpToTheLimit) {
+TEST_F(StandIns, TheLinkSocketCarriesABareRequestAndLinksUpToTheLimit) {
     Folders::Open(game.DataFolder());
     const auto running = LinkSocket::Listen();
     const auto handOver = [&](const std::string& link) {
@@ -283,6 +283,7 @@ TEST_F(StandIns, TheLinkSocketCarriesLinksUpToTheLimit) {
         return handed ? handed->link : "nothing arrived";
     };
 
+    EXPECT_EQ(handOver(""), "") << "a second start without a link only asks the game to come forward";
     const std::string longest(DeepLinks::LONGEST_LINK, 'x');
     EXPECT_EQ(handOver(longest), longest);
     EXPECT_THROW(LinkSocket::Send(longest + "x", 30s), std::length_error);
