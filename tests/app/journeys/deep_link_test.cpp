@@ -203,11 +203,15 @@ TEST_F(DeepLink, APlayIsSeenThroughToItsRewards) {
     EXPECT_EQ(Model::Service::Content::Account::GameMoney(), server.Gold());
 }
 
-TEST_F(DeepLink, TheLinkThatStartsTheGameIsFollowedOnceThePlayerIsIn) {
-    FollowWhenReady("velmarto://inapp/shop?category=gold");
-    FollowWhenReady("velmarto://inapp/cellar");
+TEST_F(DeepLink, TheLinkThatStartsTheGameIsFollowedOnceThePlayerIsInOrSaysWhyNot) {
+    std::vector<std::string> refusals;
+    const auto refused = [&refusals](const std::string& status) { refusals.push_back(status); };
+    FollowWhenReady("velmarto://inapp/shop?category=gold", refused);
+    FollowWhenReady("velmarto://inapp/cellar", refused);
     game.StartAsReturningPlayer();
     game.WaitForPopup("ShopPopup");
+    EXPECT_THAT(refusals, testing::ElementsAre("method_not_found:/cellar"));
+    EXPECT_EQ(RefusalLine(refusals.front()), "the game refused the link: method_not_found:/cellar");
 }
 
 TEST_F(DeepLink, ASecondStartBringsTheRunningGameForwardAndHandsOverItsLink) {
@@ -237,7 +241,7 @@ TEST_F(DeepLink, ASecondStartBringsTheRunningGameForwardAndHandsOverItsLink) {
     EXPECT_EQ(start("velmarto://inapp/collection"), std::pair(0, std::string()));
     game.WaitFor<Presents::CollectionPlay>();
     EXPECT_EQ(start("velmarto://inapp/tour?pack=12x"),
-              std::pair(1, std::string("velmarto: the running game refused the link: unknown_tour\n")));
+              std::pair(1, std::string("velmarto: the game refused the link: unknown_tour\n")));
     EXPECT_EQ(broughtForward, 2);
 
     const auto [status, output] = start("");
