@@ -5,11 +5,11 @@
 
 int main(int argc, char** argv) try {
     const auto request = Program::ParseCommandLine(argc, argv);
-    if (const auto* notice = std::get_if<Program::Notice>(&request))
+    if (const auto* notice = std::get_if<Program::Notice>(&request)) {
         std::puts(notice->text.c_str());
-    else
-        Program::RunGame(std::get<Program::Options>(request));
-    return EXIT_SUCCESS;
+        return EXIT_SUCCESS;
+    }
+    return Program::RunGame(std::get<Program::Options>(request));
 } catch (const std::exception& error) {
     std::fprintf(stderr, "velmarto: %s\n", error.what());
     return EXIT_FAILURE;

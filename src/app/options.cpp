@@ -47,6 +47,10 @@ void ReadDataFolder(const std::string& folder, Options& options) {
 }
 
 void ReadLink(const std::string& link, Options& options) {
+    // The same limit holds for a link that starts the game and one that a running game is handed.
+    if (link.size() > Engine::DeepLinks::LONGEST_LINK)
+        throw CLI::ValidationError("the link is too long: a link holds at most " +
+                                   std::to_string(Engine::DeepLinks::LONGEST_LINK / 1024) + " KiB");
     if (Engine::Address::Scheme(link) != Engine::DeepLinks::SCHEME)
         throw CLI::ValidationError("'" + link + "' is neither an option nor a velmarto:// link");
     options.link = link;

@@ -1,6 +1,7 @@
 #include "app/run_game.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -23,15 +24,20 @@ using namespace Engine;
 
 namespace {
 
-/// Another game runs on this data folder. Two would write over each other's saves, so this one only passes its link on.
+/// Another game runs on this data folder. Two would write over each other's saves, so this one only asks that game to
+/// come forward, and passes its link on.
 void HandOver(const Options& options) {
-    if (options.link.empty()) throw StateError("the game is already running; a second one needs its own --data-dir");
     const auto answer = LinkSocket::Send(options.link, std::chrono::seconds(10));
     if (!answer) throw StateError("the running game did not answer");
-    if (!answer->taken) throw StateError("the running game refused the link: " + answer->status);
+    if (!answer->taken) throw StateError(RefusalLine(answer->status));
+    if (options.link.empty())
+        std::fputs(
+            "velmarto: the game already runs on this data folder, and has come forward; a second game needs its "
+            "own --data-dir\n",
+            stderr);
 }
 
-void Play(const Options& options, LinkSocket& links) {
+int Play(const Options& options, LinkSocket& links) {
     // Only now is this the one game on the folder, so what another left behind is no longer under way.
     Folders::SweepLeftovers();
     std::optional<LocalGameServer> local;
@@ -40,10 +46,16 @@ void Play(const Options& options, LinkSocket& links) {
     Screen::SetSize(options.width, options.height);
     Host host({.title = "Velmarto", .icon = "Pictures/window_icon.png", .fullscreen = options.fullscreen});
 
-    if (!options.link.empty()) FollowWhenReady(options.link);
-    World::On(World::Phase::Poll).Add([&links] {
-        while (auto handed = links.Receive()) DeepLinks::Post(std::move(handed->link), std::move(handed->reply));
-    });
+    bool refused = false;
+    if (!options.link.empty()) {
+        FollowWhenReady(options.link, [&refused](const std::string& status) {
+            std::fprintf(stderr, "velmarto: %s\n", RefusalLine(status).c_str());
+            refused = true;
+        });
+    }
+    // Heard while the game is paused too: each start brings it forward, which ends the pause, so a link is answered in
+    // the next frame.
+    host.whenPolled.Add([&links, &host] { ServeLinks(links, {&host, &Host::BringForward}); });
 
     ComposeGame({
         .serverAddress = local ? local->Address() : options.server,
@@ -51,6 +63,7 @@ void Play(const Options& options, LinkSocket& links) {
     });
     host.Run();
     if (!Preferences::Save()) throw StateError("the preferences could not be saved");
+    return refused ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 /// A proxy named in the environment could not reach the local server. Call this before any thread starts.
@@ -63,17 +76,16 @@ void KeepLoopbackOffProxies() {
 
 }  // namespace
 
-void RunGame(const Options& options) {
+int RunGame(const Options& options) {
     // A peer that hangs up is an error of that one transfer.
     std::signal(SIGPIPE, SIG_IGN);
     KeepLoopbackOffProxies();
     Resources::SetFolder(Server::ContentFolder() / "builtin");
     Folders::Open(options.dataFolder);
 
-    if (const auto links = LinkSocket::Listen())
-        Play(options, *links);
-    else
-        HandOver(options);
+    if (const auto links = LinkSocket::Listen()) return Play(options, *links);
+    HandOver(options);
+    return EXIT_SUCCESS;
 }
 
 }  // namespace Program

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/services/deep_links.h"
+
 using namespace Program;
 
 namespace {
@@ -40,6 +42,16 @@ TEST(CommandLine, AWrongOptionGivesOneLine) {
         EXPECT_THAT([&] { Parse(arguments); },
                     testing::ThrowsMessage<std::runtime_error>(testing::Not(testing::HasSubstr("\n"))))
             << arguments.back();
+}
+
+TEST(CommandLine, ALinkPastTheLimitIsRefusedAsTooLong) {
+    const std::string longest = "velmarto://inapp/shop?" + std::string(Engine::DeepLinks::LONGEST_LINK - 22, 'x');
+    EXPECT_EQ(std::get<Options>(Parse({longest.c_str()})).link, longest);
+
+    const std::string longer = longest + "x";
+    EXPECT_THAT([&] { Parse({longer.c_str()}); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::StrEq("the link is too long: a link holds at most 16 KiB (try --help)")));
 }
 
 }  // namespace

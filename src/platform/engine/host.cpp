@@ -13,6 +13,7 @@
 #include "platform/engine/scene/screen.h"
 #include "platform/engine/scene/world.h"
 #include "platform/engine/storage/preferences.h"
+#include "platform/runtime/log.h"
 
 namespace Engine {
 namespace {
@@ -68,6 +69,12 @@ void Host::Run() {
 void Host::PollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
+    Log::Guard(whenPolled);
+}
+
+void Host::BringForward() {
+    window_.BringForward();
+    World::SetPaused(false);
 }
 
 void Host::Handle(const SDL_Event& event) {

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/engine/render/window.h"
+#include "platform/runtime/delegate.h"
 
 union SDL_Event;
 
@@ -17,9 +18,17 @@ public:
     Host& operator=(const Host&) = delete;
     ~Host();
 
+    /// Heard each time the host reads the window's events: before every frame, and ten times a second while the World
+    /// is paused. What must be answered while the game does not draw listens here.
+    Listeners<> whenPolled;
+
     /// Runs frames, at most Screen::TargetFrameRate() a second, until the window is closed, SIGTERM or SIGINT arrives
     /// or World::RequestQuit() is called; then quits the World. A minimised window pauses it.
     void Run();
+
+    /// Does what a desktop program does when it is started again: the window comes forward and asks for the focus (see
+    /// Window::BringForward), and a pause ends at once rather than when the desktop says that the window is back.
+    void BringForward();
 
 private:
     void PollEvents();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/runtime/delegate.h"
@@ -8,6 +9,11 @@
 namespace Engine::DeepLinks {
 
 inline constexpr const char* SCHEME = "velmarto";
+/// In bytes, for a link that starts the game and one handed to it alike. The longest that the game makes, an answer of
+/// the Apple sign-in, takes a few kilobytes.
+inline constexpr size_t LONGEST_LINK = 16384;
+/// The status of a longer link's refusal.
+inline constexpr const char* TOO_LONG = "too_long";
 
 /// What the game made of a link, as soon as it has acted on it or refused it.
 struct Answer {

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -20,7 +21,7 @@ namespace Engine {
 namespace {
 
 constexpr const char* socketName = "links.socket";
-constexpr size_t longestLink = 16384, longestAnswer = 1024;
+constexpr size_t longestAnswer = 1024;
 
 /// A socket's path holds about a hundred bytes, which a deep data folder would pass; this one is always short.
 struct SocketAddress : sockaddr_un {
@@ -97,7 +98,8 @@ std::unique_ptr<LinkSocket> LinkSocket::Listen() {
 }
 
 std::optional<DeepLinks::Answer> LinkSocket::Send(std::string_view link, std::chrono::milliseconds patience) {
-    if (link.empty() || link.size() > longestLink) return std::nullopt;
+    if (link.size() > DeepLinks::LONGEST_LINK) throw std::length_error("a link holds at most 16 KiB");
+
     int pair[2];
     if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) return std::nullopt;
     const Descriptor mine(pair[0]);
@@ -124,21 +126,32 @@ std::optional<DeepLinks::Answer> LinkSocket::Send(std::string_view link, std::ch
 }
 
 std::optional<LinkSocket::Handed> LinkSocket::Receive() {
-    char link[longestLink];
-    iovec text{.iov_base = link, .iov_len = sizeof link};
-    OneDescriptor control{};
-    msghdr message{
-        .msg_iov = &text, .msg_iovlen = 1, .msg_control = control.space.data(), .msg_controllen = sizeof control.space};
-    const ssize_t size = recvmsg(socket_, &message, MSG_CMSG_CLOEXEC);
-    if (size <= 0) return std::nullopt;
+    // One byte more than the longest link tells a longer one, which the kernel cuts short.
+    std::vector<char>& link = buffer_;
+    link.resize(DeepLinks::LONGEST_LINK + 1);
+    for (;;) {
+        iovec text{.iov_base = link.data(), .iov_len = link.size()};
+        OneDescriptor control{};
+        msghdr message{.msg_iov = &text,
+                       .msg_iovlen = 1,
+                       .msg_control = control.space.data(),
+                       .msg_controllen = sizeof control.space};
+        const ssize_t size = recvmsg(socket_, &message, MSG_CMSG_CLOEXEC);
+        if (size < 0) return std::nullopt;
 
-    int way = -1;
-    for (cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
-        if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_RIGHTS &&
-            header->cmsg_len == CMSG_LEN(sizeof(int)))
-            std::memcpy(&way, CMSG_DATA(header), sizeof(int));
+        int way = -1;
+        for (cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
+            if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_RIGHTS &&
+                header->cmsg_len == CMSG_LEN(sizeof(int)))
+                std::memcpy(&way, CMSG_DATA(header), sizeof(int));
+        }
+        const DeepLinks::Reply reply = way >= 0 ? ReplyThrough(way) : DeepLinks::Reply();
+        if ((message.msg_flags & MSG_TRUNC) || static_cast<size_t>(size) > DeepLinks::LONGEST_LINK) {
+            reply({.status = DeepLinks::TOO_LONG});
+            continue;
+        }
+        return Handed{std::string(link.data(), static_cast<size_t>(size)), reply};
     }
-    return Handed{std::string(link, size), way >= 0 ? ReplyThrough(way) : DeepLinks::Reply()};
 }
 
 }  // namespace Engine

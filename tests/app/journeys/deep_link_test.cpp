@@ -203,21 +203,27 @@ TEST_F(DeepLink, APlayIsSeenThroughToItsRewards) {
     EXPECT_EQ(Model::Service::Content::Account::GameMoney(), server.Gold());
 }
 
-TEST_F(DeepLink, TheLinkThatStartsTheGameIsFollowedOnceThePlayerIsIn) {
-    FollowWhenReady("velmarto://inapp/shop?category=gold");
-    FollowWhenReady("velmarto://inapp/cellar");
+TEST_F(DeepLink, TheLinkThatStartsTheGameIsFollowedOnceThePlayerIsInOrSaysWhyNot) {
+    std::vector<std::string> refusals;
+    const auto refused = [&refusals](const std::string& status) { refusals.push_back(status); };
+    FollowWhenReady("velmarto://inapp/shop?category=gold", refused);
+    FollowWhenReady("velmarto://inapp/cellar", refused);
     game.StartAsReturningPlayer();
     game.WaitForPopup("ShopPopup");
+    EXPECT_THAT(refusals, testing::ElementsAre("method_not_found:/cellar"));
+    EXPECT_EQ(RefusalLine(refusals.front()), "the game refused the link: method_not_found:/cellar");
 }
 
-TEST_F(DeepLink, ASecondProgramHandsItsLinkToTheRunningGameAndSaysOnlyWhenItIsRefused) {
+TEST_F(DeepLink, ASecondStartBringsTheRunningGameForwardAndHandsOverItsLink) {
     const auto links = Engine::LinkSocket::Listen();
     game.StartAsReturningPlayer();
 
-    // What the second program prints, and how it ends. It waits for the answer, so it runs beside the game.
-    const auto handOver = [&](const std::string& link) {
-        const std::string command = "'" + (Server::ProgramFolder() / "velmarto").string() + "' --data-dir '" +
-                                    game.DataFolder().string() + "' '" + link + "' 2>&1";
+    // What the second program prints, and how it ends. It waits for the answer, so it runs beside the game, which
+    // serves it as the real one does.
+    int broughtForward = 0;
+    const auto start = [&](const std::string& link) {
+        std::string command = "'" + (Server::ProgramFolder() / "velmarto").string() + "' --data-dir '" +
+                              game.DataFolder().string() + "'" + (link.empty() ? "" : " '" + link + "'") + " 2>&1";
         auto second = std::async(std::launch::async, [command] {
             std::string output;
             FILE* pipe = popen(command.c_str(), "r");
@@ -225,25 +231,28 @@ TEST_F(DeepLink, ASecondProgramHandsItsLinkToTheRunningGameAndSaysOnlyWhenItIsRe
             const int status = pipe ? pclose(pipe) : -1;
             return std::pair(WIFEXITED(status) ? WEXITSTATUS(status) : -1, output);
         });
-
-        std::optional<Engine::LinkSocket::Handed> handed;
-        for (const auto end = std::chrono::steady_clock::now() + 30s;
-             !handed && std::chrono::steady_clock::now() < end;)
-            handed = links->Receive();
-        if (!handed) return std::pair(-1, std::string("no link arrived"));
-        bool answered = false;
-        Engine::DeepLinks::Post(handed->link, [&answered, reply = handed->reply](const Engine::DeepLinks::Answer& a) {
-            reply(a);
-            answered = true;
-        });
-        game.WaitUntil([&] { return answered; }, 5s, "the answer");
+        while (second.wait_for(0s) != std::future_status::ready) {
+            ServeLinks(*links, [&broughtForward] { ++broughtForward; });
+            game.Step();
+        }
         return second.get();
     };
 
-    EXPECT_EQ(handOver("velmarto://inapp/collection"), std::pair(0, std::string()));
+    EXPECT_EQ(start("velmarto://inapp/collection"), std::pair(0, std::string()));
     game.WaitFor<Presents::CollectionPlay>();
-    EXPECT_EQ(handOver("velmarto://inapp/tour?pack=12x"),
-              std::pair(1, std::string("velmarto: the running game refused the link: unknown_tour\n")));
+    EXPECT_EQ(start("velmarto://inapp/tour?pack=12x"),
+              std::pair(1, std::string("velmarto: the game refused the link: unknown_tour\n")));
+    EXPECT_EQ(broughtForward, 2);
+
+    const auto [status, output] = start("");
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(output, testing::HasSubstr("has come forward"));
+    EXPECT_EQ(broughtForward, 3);
+
+    // One limit holds for a link that starts the game and one that is handed over.
+    EXPECT_EQ(start("velmarto://inapp/tour?pack=0&x=" + std::string(Engine::DeepLinks::LONGEST_LINK, 'x')),
+              std::pair(1, std::string("velmarto: the link is too long: a link holds at most 16 KiB (try --help)\n")));
+    EXPECT_EQ(broughtForward, 3);
 }
 
 TEST_F(DeepLink, TheNewsLeadsToThePackThatItAnnounces) {

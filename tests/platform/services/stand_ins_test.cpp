@@ -269,4 +269,24 @@ TEST_F(StandIns, ALinkReachesTheOneGameOfADataFolderAndHearsItsAnswer) {
     EXPECT_TRUE(LinkSocket::Listen());
 }
 
+TEST_F(StandIns, TheLinkSocketCarriesABareRequestAndLinksUpToTheLimit) {
+    Folders::Open(game.DataFolder());
+    const auto running = LinkSocket::Listen();
+    const auto handOver = [&](const std::string& link) {
+        auto sender = std::async(std::launch::async, [link] { return LinkSocket::Send(link, 30s); });
+        std::optional<LinkSocket::Handed> handed;
+        for (const auto end = std::chrono::steady_clock::now() + 30s;
+             !handed && std::chrono::steady_clock::now() < end;)
+            handed = running->Receive();
+        if (handed) handed->reply({.taken = true});
+        EXPECT_TRUE(sender.get()) << link.size();
+        return handed ? handed->link : "nothing arrived";
+    };
+
+    EXPECT_EQ(handOver(""), "") << "a second start without a link only asks the game to come forward";
+    const std::string longest(DeepLinks::LONGEST_LINK, 'x');
+    EXPECT_EQ(handOver(longest), longest);
+    EXPECT_THROW(LinkSocket::Send(longest + "x", 30s), std::length_error);
+}
+
 }  // namespace

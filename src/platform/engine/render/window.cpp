@@ -152,6 +152,12 @@ void Window::DrawAndWait(const Frame& frame) {
     glFinish();
 }
 
+void Window::BringForward() {
+    SDL_Window* window = state_->window.get();
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window);
+    SDL_RaiseWindow(window);
+}
+
 bool Window::HasVsync() const {
     return state_->vsync;
 }

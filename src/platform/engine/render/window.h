@@ -44,6 +44,9 @@ public:
     /// The same for a frame that was built elsewhere.
     void DrawAndWait(const Frame& frame);
 
+    /// Restores the window if it is minimised, raises it and asks the desktop for the focus.
+    void BringForward();
+
     /// Whether Present() waits for the display; otherwise the caller paces the frames.
     bool HasVsync() const;
     /// The window's size as mouse events count it.
