@@ -162,7 +162,7 @@ TEST(DetailPage, TheLeagueHasQuestsInPlaceOfTheRanking) {
     // Without data the panel empties three marble rows; a fourth row keeps what it showed.
     params->dailyQuestInfoData = nullptr;
     popup.Refresh();
-    stage.Step();
+    stage.Shoot("detail_league_without_data");
     for (const char* row : {"Marble0", "Marble1", "Marble2", "Composers"}) {
         EXPECT_EQ(stage.TextOf(std::string(row) + "/Title"), "") << row;
     }
