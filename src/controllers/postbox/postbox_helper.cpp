@@ -47,6 +47,8 @@ Shared<PostboxHelper::ViewDatas> PostboxHelper::ConvertFrom(const PostMessage::M
     const auto rows = MakeShared<ViewDatas>();
     Shared<ViewData> soonest;
     for (const auto& post : posts) {
+        if (!post || post->isExpired()) continue;
+
         const Shared<ViewData> row = ConvertFrom(*post);
         rows->Add(row);
         if (row->expiredAt && (!soonest || *row->expiredAt < *soonest->expiredAt)) soonest = row;

@@ -15,7 +15,8 @@ public:
     /// Those of `posts` that the postbox lists: the first ones that have not expired, as many as it has room for.
     static PostMessage::Messages Listed(const PostMessage::Messages& posts);
 
-    /// A row for each of such a list, with the soonest expiry found and the gifts counted.
+    /// A row for each message that is there and has not expired, in order, with the soonest expiry among them found
+    /// and the gifts counted. So a list that `Listed` gave in this frame has a row at each of its positions.
     static Engine::Shared<ViewDatas> ConvertFrom(const PostMessage::Messages& posts);
     static Engine::Shared<ViewData> ConvertFrom(const PostMessage& post);
 };

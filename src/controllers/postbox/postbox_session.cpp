@@ -143,7 +143,7 @@ void PostboxSession::DoUpdate(bool forceReset, Action done) {
             ExceptHandler::NetworkExcept(EnumName(result), {this, [=, this] { DoUpdate(forceReset, done); }});
             return;
         }
-        SetMessages(PostboxHelper::Listed(PostMessage::GetMessages()));
+        SetMessages(PostMessage::GetMessages());
         done();
     };
     PostMessage::Update(!forceReset, WithIndicator(this, onAnswer, UPDATE_INDICATOR_DELAY));
@@ -242,7 +242,8 @@ void PostboxSession::ReloadList() {
 
 void PostboxSession::SetMessages(PostMessage::Messages messages) {
     const Post selected = Selected();
-    messages_ = std::move(messages);
+    // Both in this frame, so that the rows leave out the very messages that the list leaves out.
+    messages_ = PostboxHelper::Listed(messages);
     viewParam_->viewDatas = PostboxHelper::ConvertFrom(messages_);
     viewParam_->viewDatas->SetSelectedIndex(selected ? IndexOf(selected) : -1);
     if (!Selected()) state = State::ListPage;

@@ -46,7 +46,8 @@ private:
     void ShowExceptionAlreadyClaim();
     void ReloadList();
 
-    /// Stays on the selected message if it is among them, and else returns to the list.
+    /// Lists those of `messages` that the postbox lists, with their rows. Stays on the selected message if it is among
+    /// them, and else returns to the list.
     void SetMessages(PostMessage::Messages messages);
     /// Null outside the list.
     Post MessageAt(int index) const;

@@ -11,19 +11,13 @@ namespace Program::View::Content::Ingame::Play {
 namespace {
 
 using Note = GamePlayer::Note;
-using Look = Pool::NoteAdditionalEffCache::Look;
 using NoteEffect = Pool::NotePool::Effect;
 
 constexpr float MISSED_ALPHA = 0.25f;
 
 /// Asks for the pictures that the note still lacks; a pool that is exhausted is asked again in the next frame.
 void TakePictures(GameTrack& track, Note& note) {
-    if (!note.renderObj) {
-        note.renderObj = track.ShowNote(note.Lane());
-        if (note.renderObj && note.renderObj->additionalEffObj) {
-            note.renderObj->additionalEffObj->SetLook(note.isSlidable ? Look::Sweep : Look::Hold);
-        }
-    }
+    if (!note.renderObj) note.renderObj = track.ShowNote(note.Lane());
     if (!note.longInfo) return;
 
     if (!note.longInfo->renderLine) note.longInfo->renderLine = track.ShowLine();

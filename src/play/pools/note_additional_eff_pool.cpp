@@ -13,7 +13,7 @@ std::string SpriteBundle::ToString() const {
 
 void NoteAdditionalEffCache::UpdateSprite(const SpriteBundle& bundle, float beat01) {
     const int32_t frame = std::min(bundle.count - 1, Engine::ToInt(static_cast<float>(bundle.count) * beat01));
-    SetSpriteIndex(bundle.start + static_cast<int32_t>(look_) * bundle.count + frame);
+    SetSpriteIndex(bundle.start + frame);
 }
 
 void NoteAdditionalEffPool::SetPos(NoteAdditionalEffCache& overlay, Effect effect, float beat01,

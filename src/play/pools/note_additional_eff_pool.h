@@ -17,19 +17,11 @@ struct SpriteBundle {
     std::string ToString() const;
 };
 
-/// The overlay that marks a chain note or the head of a long note.
+/// The overlay that marks a chain note or the head of a long note; both wear the same frames.
 class NoteAdditionalEffCache : public Ext::Quelt3D::UI::Pool::ImageCache {
 public:
-    /// The sprite list repeats a bundle's frames for each look, in this order.
-    enum class Look { Sweep, Hold };
-
-    void SetLook(Look look) { look_ = look; }
-
-    /// Shows the frame for that part of the beat.
+    /// Shows the bundle's frame for that part of the beat: the last one from the end of the beat on.
     void UpdateSprite(const SpriteBundle& bundle, float beat01);
-
-private:
-    Look look_ = Look::Sweep;
 };
 
 class NoteAdditionalEffPool : public Ext::Quelt3D::PoolOf<Ext::Quelt3D::UI::Pool::ImagePool, NoteAdditionalEffCache> {

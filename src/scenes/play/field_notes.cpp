@@ -82,12 +82,12 @@ NotePool& BuildHeads(Builder layer, Play::GameTrack& track) {
     return pool;
 }
 
-/// Brass or blue, they cover the ivory of the note beneath.
+/// Brass, they cover the ivory of a chain note or of a long note's head.
 NoteAdditionalEffPool& BuildOverlays(Builder layer) {
     const Shared<Sprite> sweep = SpriteOf(Cell::SweepNote);
 
     auto& pool = layer.Add<NoteAdditionalEffPool>();
-    pool.sprites = layer.Add<UI::SpritesComponent>().WithSprites({sweep, SpriteOf(Cell::HoldNote)});
+    pool.sprites = layer.Add<UI::SpritesComponent>().WithSprites({sweep});
     pool.special = {.start = 0, .count = 1, .scaleX = 1, .scaleY = 1};
     pool.Populate<NoteAdditionalEffCache>(layer, NOTE_CAPACITY,
                                           [&](Builder node, NoteAdditionalEffCache&) { AddPicture(node, sweep); });

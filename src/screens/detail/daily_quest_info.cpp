@@ -2,9 +2,16 @@
 
 namespace Program::View::Content::PlayDetailPage {
 
+namespace {
+
+/// The marble rows that an empty panel clears; rows past them keep what they showed.
+constexpr int EMPTY_MARBLE_QUESTS = 3;
+
+}  // namespace
+
 void DailyQuestInfo::SetInfo(const Shared<Data>& data) {
     Data empty;
-    empty.marbleQuestDatas.resize(marbleQuestLabels.size());
+    empty.marbleQuestDatas.resize(EMPTY_MARBLE_QUESTS);
     const Data& shown = data ? *data : empty;
 
     SetTitle(shown.title);

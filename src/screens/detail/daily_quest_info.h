@@ -25,7 +25,7 @@ public:
     std::vector<Ref<DailyQuestLabel>> marbleQuestLabels;
     Ref<DailyAllComposerQuestLabel> allComposerQuestLabel;
 
-    /// Null empties the panel.
+    /// Null empties the title, the description, the timer, the first three marble labels and the composers' label.
     void SetInfo(const Shared<Data>& data);
     void SetTimer(std::string remainingTimeFormat, Common::TimerLabel::Data timerData);
     /// Labels beyond the marbles keep their content.

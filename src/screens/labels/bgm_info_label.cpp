@@ -3,7 +3,7 @@
 namespace Program::View::Common {
 
 void BgmInfoLabel::SetBgmText(std::string_view name, std::string_view musicTitle) {
-    SetName(std::string(name) + (onOneLine ? " -" : ""));
+    SetName(std::string(name) + " -");
     SetTitle(musicTitle);
     UpdateAlignment();
 }

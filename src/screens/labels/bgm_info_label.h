@@ -18,9 +18,8 @@ public:
     std::vector<Ref<Engine::SizeFitter>> fitters;
     Ref<Engine::Text> composerName, title;
     Ref<Engine::Button> button;
-    bool onOneLine = true;  ///< A name above its title needs no dash.
 
-    /// Shows "name - title" and lays it out.
+    /// Shows the composer as "name -", then the title, and lays them out.
     void SetBgmText(std::string_view name, std::string_view musicTitle);
     /// Leaves the layout as it is.
     void SetBgmTextEmpty();

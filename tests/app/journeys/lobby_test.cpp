@@ -28,6 +28,7 @@ TEST_F(Journey, TheTutorialAndTheNewsAreShownOnce) {
     // Past the first page the back key and BACK both turn back a page.
     game.Tap("TutorialPopup/BtnOk");
     EXPECT_EQ(game.TextOf("TutorialPopup/Top"), "Hold");
+    game.Shoot("journey_tutorial_hold");
     game.Back();
     EXPECT_EQ(game.TextOf("TutorialPopup/Top"), "Touch");
     game.Tap("TutorialPopup/BtnOk");

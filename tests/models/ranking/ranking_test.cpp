@@ -192,12 +192,20 @@ TEST_F(Rankings, AFirstPageIsKeptInTheFilesFormatAndOnlyServedWhole) {
     EXPECT_EQ(lines[1], R"(9001,950000,0.975,1,12,"Liszt, ""F""",5,6,7,34)");
     EXPECT_EQ(Cached()->GetPage()->Item(0)->Nickname(), "Liszt, \"F\"");
 
-    // Three players are fewer than the four places that a file keeps.
-    ReplyOnce(MY_RANK, "[0,3]");
-    ReplyOnce(PAGE, R"([{"owner":9001},{"owner":9002},{"owner":9003}])");
+    // Two players are fewer than the four places that a file keeps: the file holds what there was.
+    ReplyOnce(MY_RANK, "[0,2]");
+    ReplyOnce(PAGE, R"([{"owner":9001},{"owner":9002}])");
     Load(0, /*force=*/true);
     Storage::ReadAllLines(CacheFile(), lines);
-    EXPECT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), 3u);
+    const auto shortPage = Cached();
+    ASSERT_TRUE(shortPage) << "a short page is whole";
+    ASSERT_EQ(shortPage->GetPage()->Count(), 2);
+    EXPECT_EQ(shortPage->GetPage()->Item(1)->Owner(), 9002);
+
+    // A file with fewer rows than its header counts was cut short.
+    lines.pop_back();
+    Storage::WriteAllLines(CacheFile(), lines);
     EXPECT_FALSE(Cached());
 }
 

@@ -159,6 +159,16 @@ TEST(DetailPage, TheLeagueHasQuestsInPlaceOfTheRanking) {
     EXPECT_TRUE(stage.IsShown("Marble0/Done"));
     EXPECT_FALSE(stage.IsShown("Marble1/Done") || stage.IsShown("Detail/Ranking"));
 
+    // Without data the panel empties three marble rows; a fourth row keeps what it showed.
+    params->dailyQuestInfoData = nullptr;
+    popup.Refresh();
+    stage.Shoot("detail_league_without_data");
+    for (const char* row : {"Marble0", "Marble1", "Marble2", "Composers"}) {
+        EXPECT_EQ(stage.TextOf(std::string(row) + "/Title"), "") << row;
+    }
+    EXPECT_FALSE(stage.IsShown("Marble0/Done"));
+    EXPECT_EQ(stage.TextOf("Marble3/Title"), "Earn 4 stars");
+
     params->situation = PlayDetailPagePopup::Situation::Tour;
     popup.Refresh();
     stage.Step();

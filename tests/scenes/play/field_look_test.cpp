@@ -29,7 +29,7 @@ Engine::Shared<Texture> SkinPicture(const std::string& name) {
     return Texture::ReadFile(Engine::Resources::Folder().parent_path() / "cdn/res/piano/rosewood" / name);
 }
 
-TEST(FieldLook, NotesAreIvoryToTouchBlueToHoldAndBrassToSweep) {
+TEST(FieldLook, NotesAreIvoryToTouchAndBrassToSweepOrHold) {
     PlayStage stage;
     const GamePlayer& player = stage.Player();
     stage.Start({PlayStage::Written(PHRASE)});
@@ -42,7 +42,11 @@ TEST(FieldLook, NotesAreIvoryToTouchBlueToHoldAndBrassToSweep) {
     const Color32 hold = ColorOf(*screen, *player.GetNote(0, 8));
     EXPECT_GT(std::min({touch.r, touch.g, touch.b}), 200);
     EXPECT_GT(sweep.r, sweep.b + 70);
-    EXPECT_GT(hold.b, hold.r + 70);
+    EXPECT_GT(hold.r, hold.b + 70) << "a long note's head wears the overlay of a chain note";
+
+    // Both take the frame of the overlay's one bundle.
+    const auto overlayOf = [&](int index) { return player.GetNote(0, index)->renderObj->additionalEffObj; };
+    EXPECT_EQ(overlayOf(8)->Image()->GetSprite(), overlayOf(4)->Image()->GetSprite());
 }
 
 TEST(FieldLook, TheFadeOptionsHideTheirPartOfTheWay) {

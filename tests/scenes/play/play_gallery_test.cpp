@@ -78,6 +78,7 @@ TEST(PlayGallery, Layouts) {
     ShowMidPlay(ui);
     ShowPanels(ui);
     shoot("hud-basic", GameLayout::Basic, false, Judgement::Tier4);
+    EXPECT_EQ(stage.TextOf("Music/Composer"), "Ludwig van Beethoven -");
     shoot("hud-league", GameLayout::League, false, Judgement::Tier2);
 
     ui.SetEnergyRanges({{0.7, 1}, {1, 0.5f}});

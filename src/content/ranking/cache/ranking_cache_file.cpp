@@ -44,8 +44,9 @@ Routine RankingCacheFile::Read(std::string path, Shared<RankingCacheBaseModel> m
         CsvText::CsvFileReader reader(path);
         model->ReadHeader(NextRow(reader));
 
-        // Every position that the file was written to keep must be there: a shorter list is never served.
-        for (int index = model->startIndex; index < model->cacheCount; ++index) {
+        // Every row that the header counts must be there, so a file cut short is never served; a page that held fewer
+        // rows than the file keeps is whole with those.
+        for (int index = model->startIndex; index < model->EndIndex(); ++index) {
             model->ReadEntity(NextRow(reader));
             if (index % LINES_PER_FRAME == 0) co_yield {};
         }

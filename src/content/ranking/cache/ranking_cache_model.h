@@ -29,7 +29,7 @@ struct RankingCacheBaseModel {
     Engine::DateTime expiredAt;
     Engine::DateTime key;  ///< The service's, when the file was written.
 
-    /// The position after the last entity that is written.
+    /// The position after the last entity that the file holds: it is written up to there, and read up to there.
     int EndIndex() const { return std::min(cacheCount, listCount); }
 
     virtual CsvText::CsvRow WriteHeader() const = 0;

@@ -29,7 +29,6 @@ void BuildPause(Builder node, GameUI& ui) {
 
 void BuildMusicLabel(Builder node, GameUI& ui) {
     ui.bgmInfo = node.Add<View::Common::BgmInfoLabel>();
-    ui.bgmInfo->onOneLine = false;
     ui.bgmInfo->composerName = Label(node.Child("Composer").FillX().Top().Height(18), SMALL_CAPS.Fitted());
     ui.bgmInfo->title = Label(node.Child("Title").FillX().Top(16).Height(36), NAME.Fitted());
 }
