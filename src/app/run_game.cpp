@@ -14,6 +14,7 @@
 #include "platform/engine/scene/world.h"
 #include "platform/engine/storage/folders.h"
 #include "platform/engine/storage/preferences.h"
+#include "platform/engine/text/typeface.h"
 #include "platform/services/deep_links.h"
 #include "platform/services/link_socket.h"
 #include "server/local_server.h"
@@ -38,6 +39,8 @@ void HandOver(const Options& options) {
 }
 
 int Play(const Options& options, LinkSocket& links) {
+    // Without its fonts the game could show nothing, so it stops before it starts anything.
+    Typeface::RequireAll();
     // Only now is this the one game on the folder, so what another left behind is no longer under way.
     Folders::SweepLeftovers();
     std::optional<LocalGameServer> local;

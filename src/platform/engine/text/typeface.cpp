@@ -1,6 +1,8 @@
 #include "platform/engine/text/typeface.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,25 +10,60 @@
 #include <freetype/ftoutln.h>
 #include <hb.h>
 
+#include "platform/engine/error_window.h"
 #include "platform/engine/graphics/pixel_grid.h"
+#include "platform/engine/text/font_files.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/format.h"
 
 namespace Engine {
 namespace {
 
-constexpr const char* FONT_FOLDER = "/usr/share/fonts/opentype/";
+/// A face of the game's, with the families that may hold it in the order of preference: an optical size, then the
+/// family whole.
+struct Wanted {
+    std::array<const char*, 2> families;
+    int weight = 400;
+    bool italic = false;
+
+    const char* Name() const { return families[1] ? families[1] : families[0]; }
+};
 
 /// In the order of Font.
-constexpr std::array FONT_FILES{
-    "inter/Inter-Regular.otf",
-    "inter/Inter-Light.otf",
-    "inter/Inter-Medium.otf",
-    "inter/Inter-SemiBold.otf",
-    "inter/Inter-Bold.otf",
-    "inter/Inter-Italic.otf",
-    "ebgaramond/EBGaramond08-Regular.otf",
-    "ebgaramond/EBGaramond08-Italic.otf",
+constexpr std::array WANTED{
+    Wanted{{"Inter"}, 400},
+    Wanted{{"Inter"}, 300},
+    Wanted{{"Inter"}, 500},
+    Wanted{{"Inter"}, 600},
+    Wanted{{"Inter"}, 700},
+    Wanted{{"Inter"}, 400, true},
+    Wanted{{"EB Garamond 08", "EB Garamond"}, 400},
+    Wanted{{"EB Garamond 08", "EB Garamond"}, 400, true},
 };
+
+using FaceFiles = std::array<std::optional<FontFile>, WANTED.size()>;
+
+/// Looked up once: the desktop's fonts do not move while the game runs.
+const FaceFiles& Files() {
+    static const FaceFiles files = [] {
+        std::vector<FontRequest> requests;
+        std::vector<size_t> faces;  ///< The face that each request is for.
+        for (size_t i = 0; i < WANTED.size(); ++i) {
+            for (const char* family : WANTED[i].families) {
+                if (!family) continue;
+                requests.push_back({family, WANTED[i].weight, WANTED[i].italic});
+                faces.push_back(i);
+            }
+        }
+        const auto found = FindFontFiles(requests);
+        FaceFiles chosen;
+        for (size_t r = 0; r < found.size(); ++r) {
+            if (!chosen[faces[r]]) chosen[faces[r]] = found[r];
+        }
+        return chosen;
+    }();
+    return files;
+}
 
 /// Shaping works in this many steps to the em.
 constexpr int EM = 1 << 14;
@@ -63,19 +100,48 @@ float ToEms(hb_position_t steps) {
 }  // namespace
 
 Typeface& Typeface::Of(Font font) {
-    static std::array<std::unique_ptr<Typeface>, FONT_FILES.size()> opened;
+    static std::array<std::unique_ptr<Typeface>, WANTED.size()> opened;
     const auto index = static_cast<size_t>(font);
-    if (!opened.at(index)) opened[index].reset(new Typeface(FONT_FILES[index]));
+    if (!opened.at(index)) {
+        const auto& file = Files()[index];
+        if (!file) throw Error(std::string("Cannot find the font ") + WANTED[index].Name());
+        opened[index].reset(new Typeface(*file));
+    }
     return *opened[index];
 }
 
-Typeface::Typeface(const char* file) {
-    const std::string path = std::string(FONT_FOLDER) + file;
-    if (FT_New_Face(Tools().library, path.c_str(), 0, &face_) != 0) throw Error("Cannot open the font " + path);
+void Typeface::RequireAll() {
+    std::vector<std::string> missing;
+    for (size_t i = 0; i < WANTED.size(); ++i) {
+        const std::string family = WANTED[i].Name();
+        if (!Files()[i] && std::ranges::find(missing, family) == missing.end()) missing.push_back(family);
+    }
+    std::string problem;
+    if (!missing.empty()) {
+        problem = "Cannot find the fonts " + Join(" and ", missing) +
+                  ", without which no text can be drawn. Install them (on Debian, fonts-inter and fonts-ebgaramond).";
+    } else {
+        try {
+            for (size_t i = 0; i < WANTED.size(); ++i) Of(static_cast<Font>(i));
+        } catch (const Error& error) {
+            problem = error.what();
+        }
+    }
+    if (problem.empty()) return;
+    ShowErrorWindow("Velmarto cannot start", problem);
+    throw Error(problem);
+}
 
+Typeface::Typeface(const FontFile& file) {
+    const std::string path = file.path.string();
+    if (FT_New_Face(Tools().library, path.c_str(), file.index, &face_) != 0)
+        throw Error("Cannot open the font " + path);
+
+    // HarfBuzz takes the face in the lower bits, and the instance of a variable font apart.
     hb_blob_t* blob = hb_blob_create_from_file(path.c_str());
-    hb_face_t* tables = hb_face_create(blob, 0);
+    hb_face_t* tables = hb_face_create(blob, file.index & 0xffff);
     shaper_ = hb_font_create(tables);
+    if (const int instance = file.index >> 16; instance > 0) hb_font_set_var_named_instance(shaper_, instance - 1);
     hb_font_set_scale(shaper_, EM, EM);
     hb_face_destroy(tables);
     hb_blob_destroy(blob);

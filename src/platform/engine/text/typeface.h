@@ -13,6 +13,8 @@ struct hb_font_t;
 
 namespace Engine {
 
+struct FontFile;
+
 /// One font file: it shapes characters into glyphs, and keeps their pictures in the atlas.
 class Typeface {
 public:
@@ -34,6 +36,9 @@ public:
 
     /// Opened on first use. Throws when the font is not installed.
     static Typeface& Of(Font font);
+    /// Opens every face at once. Where one is missing, or cannot be read, it says so in a window (where a display can
+    /// show one) and throws, since the game then has no text to show.
+    static void RequireAll();
 
     Typeface(const Typeface&) = delete;
     ~Typeface();
@@ -49,7 +54,7 @@ public:
     const Picture& PictureOf(std::uint32_t glyph, float pixels, int phase);
 
 private:
-    explicit Typeface(const char* file);
+    explicit Typeface(const FontFile& file);
 
     Picture Rasterise(std::uint32_t glyph, int size, int phase) const;
 
