@@ -18,13 +18,30 @@ bool Exists(const std::string& item) {
     return exists;
 }
 
+/// A locked collection hides its items from a search, so an item that cannot be found may still be in one. A keyring
+/// that cannot be asked counts as locked.
+bool AnyCollectionLocked() {
+    g_autoptr(GError) error = nullptr;
+    SecretService* service = secret_service_get_sync(SECRET_SERVICE_LOAD_COLLECTIONS, nullptr, &error);
+    if (!service) return true;
+
+    GList* collections = secret_service_get_collections(service);
+    bool locked = false;
+    for (GList* each = collections; each; each = each->next)
+        locked = locked || secret_collection_get_locked(SECRET_COLLECTION(each->data));
+    g_list_free_full(collections, g_object_unref);
+    g_object_unref(service);
+    return locked;
+}
+
 }  // namespace
 
 std::optional<std::string> Read(const std::string& item) {
     g_autoptr(GError) error = nullptr;
     gchar* secret = secret_password_lookup_sync(&schema, nullptr, &error, "item", item.c_str(), nullptr);
-    // A dismissed unlock prompt gives neither a secret nor an error.
-    if (!secret) return error || Exists(item) ? std::nullopt : std::optional<std::string>("");
+    // A dismissed unlock prompt gives neither a secret nor an error, and neither does a locked keyring without a
+    // prompt.
+    if (!secret) return error || Exists(item) || AnyCollectionLocked() ? std::nullopt : std::optional<std::string>("");
 
     std::string text = secret;
     secret_password_free(secret);
