@@ -18,18 +18,17 @@ bool Exists(const std::string& item) {
     return exists;
 }
 
-/// A locked collection hides its items from a search, so an item that cannot be found may still be in one. A keyring
-/// that cannot be asked counts as locked.
-bool AnyCollectionLocked() {
+/// A locked collection hides its items from a search, so an item that cannot be found may still be in the default
+/// collection, where Write puts it, while that is locked. A keyring that cannot be asked counts as locked.
+bool DefaultCollectionLocked() {
     g_autoptr(GError) error = nullptr;
-    SecretService* service = secret_service_get_sync(SECRET_SERVICE_LOAD_COLLECTIONS, nullptr, &error);
+    SecretService* service = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &error);
     if (!service) return true;
 
-    GList* collections = secret_service_get_collections(service);
-    bool locked = false;
-    for (GList* each = collections; each; each = each->next)
-        locked = locked || secret_collection_get_locked(SECRET_COLLECTION(each->data));
-    g_list_free_full(collections, g_object_unref);
+    SecretCollection* collection =
+        secret_collection_for_alias_sync(service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &error);
+    const bool locked = error || (collection && secret_collection_get_locked(collection));
+    if (collection) g_object_unref(collection);
     g_object_unref(service);
     return locked;
 }
@@ -41,7 +40,8 @@ std::optional<std::string> Read(const std::string& item) {
     gchar* secret = secret_password_lookup_sync(&schema, nullptr, &error, "item", item.c_str(), nullptr);
     // A dismissed unlock prompt gives neither a secret nor an error, and neither does a locked keyring without a
     // prompt.
-    if (!secret) return error || Exists(item) || AnyCollectionLocked() ? std::nullopt : std::optional<std::string>("");
+    if (!secret)
+        return error || Exists(item) || DefaultCollectionLocked() ? std::nullopt : std::optional<std::string>("");
 
     std::string text = secret;
     secret_password_free(secret);
