@@ -3,6 +3,8 @@
 #include <atomic>
 #include <chrono>
 
+#include <fmt/core.h>
+
 #include "server/api/service.h"
 #include "server/http/faults.h"
 #include "server/http/listener.h"
@@ -147,6 +149,31 @@ int LocalServer::Port() const {
 
 const Recovery& LocalServer::GetRecovery() const {
     return state_->recovery;
+}
+
+std::optional<GuestAccount> LocalServer::FindLostGuest(const std::string& userId, const std::string& password) try {
+    std::optional<GuestAccount> found;
+    state_->service.Transact(
+        [&](World& world) { found = LastPlayedGuest(world, {Provider::Guest, userId, password}); });
+    return found;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "SERVER:FIND_LOST_GUEST:{}\n", error.what());
+    return std::nullopt;
+} catch (const Refusal& refusal) {
+    fmt::print(stderr, "SERVER:FIND_LOST_GUEST:{}\n", static_cast<int>(refusal.code));
+    return std::nullopt;
+}
+
+std::optional<Credentials> LocalServer::TakeBackGuest(int64_t user) try {
+    std::optional<Credentials> renewed;
+    state_->service.Transact([&](World& world) { renewed = RenewGuestLogin(world, user); });
+    return renewed;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "SERVER:TAKE_BACK_GUEST:{}\n", error.what());
+    return std::nullopt;
+} catch (const Refusal& refusal) {
+    fmt::print(stderr, "SERVER:TAKE_BACK_GUEST:{}\n", static_cast<int>(refusal.code));
+    return std::nullopt;
 }
 
 Service& LocalServer::Game() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "server/game/sign_in.h"
 #include "server/storage/safekeeping.h"
 
 namespace Server {
@@ -52,6 +53,14 @@ public:
 
     /// What was done to the database at the start.
     const Recovery& GetRecovery() const;
+
+    // For the game in this process alone: no route leads here, so no other program can take an account this way.
+
+    /// The guest's account that was played last, unless the guest's sign-in that the game keeps proves one: what a
+    /// game whose sign-in went missing can offer to take back. None on any failure.
+    std::optional<GuestAccount> FindLostGuest(const std::string& userId, const std::string& password);
+    /// A new sign-in for that user's guest login, in place of the lost one. None on any failure.
+    std::optional<Credentials> TakeBackGuest(int64_t user);
 
     // For tests.
 

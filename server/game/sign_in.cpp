@@ -1,5 +1,6 @@
 #include "server/game/sign_in.h"
 
+#include "server/game/player.h"
 #include "server/protocol/crypto.h"
 
 namespace Server {
@@ -36,6 +37,37 @@ std::string SubjectOf(std::string_view identityToken) {
 Credentials CreateGuestLogin(World& world) {
     const Credentials credentials{Provider::Guest, MakeSecret().substr(0, GUEST_ID_LENGTH), MakeSecret()};
     InsertLogin(world, credentials, HashSecret(credentials.password));
+    return credentials;
+}
+
+std::optional<GuestAccount> LastPlayedGuest(World& world, const Credentials& credentials) {
+    try {
+        if (Authenticate(world, credentials).owner) return std::nullopt;
+    } catch (const Refusal&) {
+        // They prove nothing, as none at all do.
+    }
+
+    const Value row = world.database.Row(
+        "SELECT users.objectId, users.nickname, COUNT(*) OVER () AS accounts FROM users "
+        "JOIN logins ON logins.owner = users.objectId AND logins.provider = ? "
+        "ORDER BY (SELECT MAX(startAt) FROM sessions WHERE sessions.owner = users.objectId) DESC NULLS LAST, "
+        "users.objectId DESC LIMIT 1",
+        {static_cast<int>(Provider::Guest)});
+    if (row.IsNull()) return std::nullopt;
+
+    const Player player(world, row["objectId"].Integer());
+    return GuestAccount{player.id, row["nickname"].Text(), player.TotalLevel(), row["accounts"].Integer()};
+}
+
+Credentials RenewGuestLogin(World& world, int64_t user) {
+    const Value row = world.database.Row("SELECT objectId, userId FROM logins WHERE owner = ? AND provider = ?",
+                                         {user, static_cast<int>(Provider::Guest)});
+    Require(!row.IsNull(), Code::NoAuthentication);
+
+    const Credentials credentials{Provider::Guest, row["userId"].Text(), MakeSecret()};
+    world.database.Run("UPDATE logins SET passwordHash = ? WHERE objectId = ?",
+                       {HashSecret(credentials.password), row["objectId"]});
+    world.database.Run("DELETE FROM accessTokens WHERE owner = ?", {user});
     return credentials;
 }
 

@@ -20,6 +20,20 @@ struct Login {
 /// Makes a guest's login. The password is known only to the caller from here on.
 Credentials CreateGuestLogin(World& world);
 
+/// A guest's account, as the player who lost its sign-in would know it.
+struct GuestAccount {
+    int64_t user;
+    std::string nickname;
+    int64_t level;
+    int64_t accounts;  ///< How many guests' accounts there are, this one among them.
+};
+
+/// The guest's account that was played last, or else made last; none when `credentials` prove a user's login.
+std::optional<GuestAccount> LastPlayedGuest(World& world, const Credentials& credentials);
+
+/// Gives the user's guest login a new password, which only the caller knows; the old one no longer proves it.
+Credentials RenewGuestLogin(World& world, int64_t user);
+
 /// Makes the login of a social account, whose token RequireVouchedFor has accepted.
 int64_t CreateSocialLogin(World& world, const Credentials& credentials);
 

@@ -63,6 +63,7 @@ int Play(const Options& options, LinkSocket& links) {
     ComposeGame({
         .serverAddress = local ? local->Address() : options.server,
         .startNotices = local ? std::move(local->notices) : std::vector<Presents::StartNotice>(),
+        .ownServer = local && local->server ? &*local->server : nullptr,
     });
     host.Run();
     if (!Preferences::Save()) throw StateError("the preferences could not be saved");

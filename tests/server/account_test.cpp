@@ -28,6 +28,31 @@ TEST_F(Account, ALoginEndsEarlierTokensButARenewalSurvivesALostAnswer) {
     client.Ask("Account/getAdCount");
 }
 
+TEST_F(Account, TheGameAloneTakesBackTheGuestPlayedLastAndTheLostSignInEnds) {
+    Client later(server.Port());
+    later.SignUp("Robert");
+    Play("CollectionGame", 1013);  // Clara's play is the last.
+    EXPECT_FALSE(server.FindLostGuest(client.userId, client.password)) << "her sign-in still proves her account";
+
+    for (const auto& [userId, password] :
+         {std::pair<std::string, std::string>{"", ""}, {"nobody", "x"}, {client.userId, "wrong"}}) {
+        const auto found = server.FindLostGuest(userId, password);
+        ASSERT_TRUE(found) << userId;
+        EXPECT_EQ(found->user, client.user);
+        EXPECT_EQ(found->nickname, "Clara");
+        EXPECT_EQ(found->level, 1);
+        EXPECT_EQ(found->accounts, 2);
+    }
+
+    const auto renewed = server.TakeBackGuest(client.user);
+    ASSERT_TRUE(renewed);
+    EXPECT_EQ(renewed->userId, client.userId);
+    EXPECT_EQ(client.Send("Account/login", {0, client.userId, client.password, 2, 1}).code, -201);
+    EXPECT_EQ(client.Send("Account/getAdCount").code, -107) << "the lost sign-in's token ends too";
+    EXPECT_EQ(client.Send("Account/login", {0, renewed->userId, renewed->password, 2, 1}).code, 100);
+    EXPECT_FALSE(server.TakeBackGuest(-1));
+}
+
 TEST_F(Account, AnotherUsersThingsAreOutOfReach) {
     const Value session = Start("CollectionGame", 1013).result;
     const int64_t gift = server.PostGift(1, 5);

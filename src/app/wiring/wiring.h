@@ -5,6 +5,10 @@
 
 #include "flow/title/start_notices.h"
 
+namespace Server {
+class LocalServer;
+}
+
 namespace Program {
 
 struct GameSettings {
@@ -12,6 +16,9 @@ struct GameSettings {
     std::string serverAddress;
     /// Shown on the title before anything else.
     std::vector<Presents::StartNotice> startNotices;
+    /// The game's own server, in this process, which can give back a guest's account whose sign-in is lost. None for
+    /// a server elsewhere. It outlives the game.
+    Server::LocalServer* ownServer = nullptr;
 };
 
 /// Puts the game together: fills every layer's hooks, registers the scenes and asks for the first one, which starts the

@@ -5,6 +5,7 @@
 #include "account/profile/account.h"
 #include "account/sign_in/social_network.h"
 #include "core/present/contents_present.h"
+#include "flow/title/lost_sign_in.h"
 #include "flow/with_indicator.h"
 #include "screens/title/title_view.h"
 
@@ -17,7 +18,9 @@ namespace Program::Presents {
 ///     guest                SelectLogin, SignupWithGuest, SocialLogin, Nickname
 ///
 /// A sign-in without a user goes through Nickname, NicknameBegin, NicknameSure and CreateUser, and back to
-/// GameServerLogin. Every failure retries its state, returns to SelectLogin, or restarts the application.
+/// GameServerLogin. Where the guest's sign-in is missing while the game's own server holds the account, SelectLogin
+/// first goes through FoundSavedGame and TakeBack, to SocialLogin. Every failure retries its state, returns to
+/// SelectLogin, or restarts the application.
 class Title : public Core::ContentsPresent<View::Content::TitleView> {
 public:
     enum class State {
@@ -27,6 +30,8 @@ public:
         LoadingExcept,
         AutoLogin,
         SelectLogin,
+        FoundSavedGame,
+        TakeBack,
         SocialLogin,
         SignupWithSocial,
         SignupWithGuest,
@@ -81,6 +86,16 @@ private:
     void SetStateSignupWithGuest();
     void SetStateGameServerLogin(SocialResult socialResult);
     void OnGameServerLogin(const SocialResult& socialResult, Account::LoginResult result, const Engine::Value& reason);
+
+    // A saved game whose sign-in is missing: title_lost_sign_in.cpp.
+    /// Once in the life of the game, offers the guest's account that the game's own server holds. False when there
+    /// is none to offer.
+    bool OfferLostAccount();
+    void SetStateFoundSavedGame(LostAccount account);
+    void SetStateTakeBack(LostAccount account);
+    /// Why a server elsewhere cannot give a guest's account back, when the game remembers playing as one: the login
+    /// popup's notice. False when there is nothing to say.
+    static bool DescribeUnvouchedGuest(std::string& title, std::string& message);
 
     // A new player's name and consent: title_new_player.cpp.
     void AskFirstNickname(SocialResult socialResult) { SetStateNickname(std::move(socialResult), {}, {}); }

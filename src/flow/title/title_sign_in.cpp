@@ -58,6 +58,7 @@ void Title::SetStateAutoLogin() {
 }
 
 void Title::SetStateSelectLogin() {
+    if (OfferLostAccount()) return;
     SetState(State::SelectLogin);
     View()->SetMainViewVisible(true);
     View()->SetLoading(false);
@@ -71,6 +72,8 @@ void Title::SetStateSelectLogin() {
     } else if (Engine::Credentials::IsKeyringUnreachable()) {
         params->title = Locale::Get(LocaleCode::LOGIN_KEYRING_TITLE, "KEYRING CLOSED_");
         params->message = Locale::Get(LocaleCode::LOGIN_KEYRING_MSG, "The keyring could not be opened._");
+    } else {
+        DescribeUnvouchedGuest(params->title, params->message);
     }
 
     const auto onAnswer = [this](const Shared<Popup::Result>& answer) {

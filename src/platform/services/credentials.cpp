@@ -65,7 +65,9 @@ KeyValues Loaded::ParseItem(const std::string& secret) {
     try {
         Keyring::Write(ItemName() + ".damaged", secret);
     } catch (const std::exception& error) {
+        // Not kept aside, so never written over in this run.
         Log::Warning(error.what());
+        place = Place::UnreadKeyring;
     }
     return {};
 }

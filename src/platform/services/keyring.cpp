@@ -18,13 +18,30 @@ bool Exists(const std::string& item) {
     return exists;
 }
 
+/// A locked collection hides its items from a search, so an item that cannot be found may still be in the default
+/// collection, where Write puts it, while that is locked. A keyring that cannot be asked counts as locked.
+bool DefaultCollectionLocked() {
+    g_autoptr(GError) error = nullptr;
+    SecretService* service = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &error);
+    if (!service) return true;
+
+    SecretCollection* collection =
+        secret_collection_for_alias_sync(service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &error);
+    const bool locked = error || (collection && secret_collection_get_locked(collection));
+    if (collection) g_object_unref(collection);
+    g_object_unref(service);
+    return locked;
+}
+
 }  // namespace
 
 std::optional<std::string> Read(const std::string& item) {
     g_autoptr(GError) error = nullptr;
     gchar* secret = secret_password_lookup_sync(&schema, nullptr, &error, "item", item.c_str(), nullptr);
-    // A dismissed unlock prompt gives neither a secret nor an error.
-    if (!secret) return error || Exists(item) ? std::nullopt : std::optional<std::string>("");
+    // A dismissed unlock prompt gives neither a secret nor an error, and neither does a locked keyring without a
+    // prompt.
+    if (!secret)
+        return error || Exists(item) || DefaultCollectionLocked() ? std::nullopt : std::optional<std::string>("");
 
     std::string text = secret;
     secret_password_free(secret);

@@ -73,6 +73,10 @@ TEST_F(DamagedFiles, ASignInThatCannotBeReadIsExplainedOnTheTitleAndKeptAside) {
 
     Change({"credentials.json", "credentials.json.good"}, "{\"texts\": {\"sns.chan");
     game.Launch();
+    // The game's own server offers the account back first; the player declines.
+    game.WaitForPopup("SystemPopup2Btn");
+    game.Tap("SystemPopup2Btn/BtnCancel");
+    EXPECT_EQ(game.Log().Take("TITLE:SIGN_IN_MISSING:"), 1);
     game.WaitForPopup("LoginPopup");
     game.WaitUntil([&] { return game.IsShown("LoginPopup/Notice"); });
     EXPECT_EQ(game.TextOf("LoginPopup/Notice/Title"), "Your saved sign-in could not be read");

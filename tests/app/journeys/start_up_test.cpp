@@ -46,6 +46,10 @@ TEST_F(StartUp, ANewGuestReachesTheLobbyAndIsRememberedNextTime) {
     game.WaitFor<Presents::Entry>();
     game.Shoot("start_logo", 1800ms);
 
+    // Clara's account is in the game's own server, so the title offers to take it back; this is another player.
+    game.WaitForPopup("SystemPopup2Btn");
+    game.Tap("SystemPopup2Btn/BtnCancel");
+    EXPECT_EQ(game.Log().Take("TITLE:SIGN_IN_MISSING:"), 1);
     game.WaitForPopup("LoginPopup");
     game.Back();
     game.Shoot("start_sign_in");

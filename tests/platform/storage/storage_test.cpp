@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/storage/folders.h"
+#include "platform/engine/storage/key_values.h"
 #include "platform/engine/storage/preferences.h"
 #include "platform/engine/storage/whole_file.h"
 #include "platform/services/credentials.h"
@@ -178,6 +179,47 @@ TEST_F(Storage, TheSweepRemovesOnlyTheStagedFilesOfWritesThatDidNotFinish) {
     EXPECT_TRUE(fs::is_symlink(state / "mine.new"));
     EXPECT_EQ(ReadWholeFile(outside), "the player's");
     EXPECT_EQ(game.Log().Take("did not finish"), 4);
+}
+
+TEST_F(Storage, AWholeStagedSaveCutOffAtItsRenameTakesThePlaceOfAnOlderOrMissingFile) {
+    // A kill at the rename leaves the staged file whole and synced: a new guest's only way back into the account.
+    const std::string file = Folders::State() + "/credentials.json";
+    const auto Saved = [](const char* token) {
+        KeyValues values;
+        values.Set("token", token);
+        return values.Serialize();
+    };
+    struct Case {
+        const char* what;
+        std::optional<std::string> main;
+        std::string staged;
+        bool stagedIsOlder, adopted;
+    };
+    const Case cases[] = {
+        {"a first commit", std::nullopt, Saved("new"), false, true},
+        {"a later commit", Saved("old"), Saved("new"), false, true},
+        {"a staged file older than the file", Saved("old"), Saved("new"), true, false},
+        {"a staged file cut short", Saved("old"), Saved("new").substr(0, 20), false, false},
+        {"a staged file cut short with no file", std::nullopt, "", false, false},
+    };
+    for (const Case& trial : cases) {
+        Put(file, trial.main);
+        Put(file + ".good", trial.main);
+        ReplaceWholeFile(file + ".new.tmp", trial.staged);
+        fs::rename(file + ".new.tmp", file + ".new");
+        if (trial.main) {
+            const auto stagedTime = fs::last_write_time(file + ".new");
+            fs::last_write_time(file, stagedTime + std::chrono::seconds(trial.stagedIsOlder ? 1 : -1));
+        }
+
+        Folders::SweepLeftovers();
+        Credentials::Reload();
+        EXPECT_FALSE(fs::exists(file + ".new")) << trial.what;
+        const std::string expected = trial.adopted ? "new" : trial.main ? "old" : "";
+        EXPECT_EQ(Credentials::GetString("token"), expected) << trial.what;
+        EXPECT_FALSE(Credentials::IsDamaged()) << trial.what;
+        game.Log().Take("");
+    }
 }
 
 TEST_F(Storage, WithoutAKeyringCredentialsGoToAFileOfTheirOwnerAlone) {

@@ -84,7 +84,11 @@ void GameDriver::SignInAsReturningPlayer() {
 }
 
 void GameDriver::Launch() {
-    ComposeGame({.serverAddress = server_.Address(), .startNotices = RecoveryNotices(server_.GetRecovery())});
+    ComposeGame({
+        .serverAddress = server_.Address(),
+        .startNotices = RecoveryNotices(server_.GetRecovery()),
+        .ownServer = &server_,
+    });
     isRunning_ = true;
 }
 

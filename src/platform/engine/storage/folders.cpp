@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/engine/scene/resources.h"
+#include "platform/engine/storage/key_values.h"
 #include "platform/engine/storage/whole_file.h"
 #include "platform/runtime/log.h"
 
@@ -81,6 +82,30 @@ bool IsStagedDownload(const std::string& name) {
            std::ranges::all_of(letters, [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)); });
 }
 
+/// A staged save of preferences or credentials that reads whole. One cut off at its rename is: a kill there leaves it
+/// written and synced, and it may hold what the server answered, such as a new guest's only sign-in.
+bool IsWholeKeyValues(const fs::path& staged) {
+    const std::string target = staged.stem().string();
+    if (!target.ends_with(".json") && !target.ends_with(".json.good")) return false;
+    const auto bytes = ReadWholeFile(staged);
+    return bytes && KeyValues::Parse(*bytes);
+}
+
+/// The staged save takes the place of a file that is missing or older: the rename that it was waiting for.
+bool Adopt(const fs::path& staged) {
+    fs::path target = staged;
+    target.replace_extension();
+    std::error_code error;
+    const auto stagedTime = fs::last_write_time(staged, error);
+    const bool older = !fs::exists(target, error) || fs::last_write_time(target, error) < stagedTime;
+    if (error || !older || !IsWholeKeyValues(staged)) return false;
+
+    fs::rename(staged, target, error);
+    if (error) return false;
+    Log::Warning("Adopted " + staged.string() + ", whole but left by a write that was cut off at its rename");
+    return true;
+}
+
 void Remove(const fs::path& file) {
     std::error_code error;
     if (fs::remove(file, error))
@@ -115,7 +140,7 @@ const std::string& State() {
 void SweepLeftovers() {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(State(), error)) {
-        if (IsOwnFile(entry) && IsStagedSave(entry.path().filename())) Remove(entry.path());
+        if (IsOwnFile(entry) && IsStagedSave(entry.path().filename()) && !Adopt(entry.path())) Remove(entry.path());
     }
     for (const std::string& folder : {Documents(), Temporary()}) {
         auto entry = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);

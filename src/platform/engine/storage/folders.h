@@ -19,7 +19,9 @@ std::string Temporary();
 const std::string& State();
 
 /// Removes what writes cut short by an earlier process left in the game's folders: staged saves in State() and
-/// staged downloads in Documents() and Temporary(). Only while no other process uses these folders.
+/// staged downloads in Documents() and Temporary(). A staged save of preferences or credentials that is whole and newer
+/// than its file, or whose file is missing, was cut off only at its rename, and takes the file's place instead. Only
+/// while no other process uses these folders.
 void SweepLeftovers();
 
 /// The folder of the running program.
