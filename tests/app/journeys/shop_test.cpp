@@ -169,6 +169,8 @@ TEST_F(ShopJourney, ALockedPackLeadsToTheShopForDiamondsAndIsThenUnlocked) {
 
     game.Tap("TourPackOverviewPopup/Purchase");
     AcceptNotice(game, "BenefitsPricedPopup2Btn");
+    game.WaitForPopup("BenefitsPopup");
+    EXPECT_EQ(game.TextOf("BenefitsPopup/Benefits/1/Text"), "Its pieces\nplay free") << "a pack frees its own plays";
     AcceptNotice(game, "BenefitsPopup", "journey_pack_unlocked");
     ExpectDiamonds(10);
 
