@@ -7,6 +7,8 @@ namespace {
 
 /// Locale texts.
 enum Reason : int64_t {
+    Playing = 6002007,
+    Stars = 6002008,
     FirstPlayOfTheDay = 6002001,
     PieceLevel = 6002002,
     FiveStars = 6002003,
@@ -33,7 +35,10 @@ int TopLevel(const Catalogue& catalogue) {
 
 Earning ExperienceFor(const Player& player, const Pattern& pattern, const Performance& performance,
                       const Score& score) {
-    Earning experience(EXPERIENCE_PER_PLAY + EXPERIENCE_PER_STAR * score.stars);
+    // Every part has its line, so that the lines add up to the total that the player is shown over them.
+    Earning experience(0);
+    experience.Add(Playing, EXPERIENCE_PER_PLAY);
+    experience.Add(Stars, EXPERIENCE_PER_STAR * score.stars);
     if (player.CountToday(Daily::Plays) == 0) experience.Add(FirstPlayOfTheDay, FIRST_PLAY_EXPERIENCE);
     experience.Add(PieceLevel, EXPERIENCE_PER_PIECE_LEVEL * pattern.level);
     if (score.stars == 5) experience.Add(FiveStars, FEAT_EXPERIENCE);

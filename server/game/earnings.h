@@ -14,7 +14,7 @@ public:
     void Add(int64_t reason, int amount);
 
     int Total() const { return total_; }
-    /// Pairs of reason and amount; the base has none.
+    /// Pairs of reason and amount; the base has none, so a total that the player sees summed has a base of 0.
     const Array& Reasons() const { return reasons_; }
 
 private:

@@ -52,6 +52,19 @@ TEST_F(Plays, ExperienceCarriesOverLevelsAndRecordsKeepTheBest) {
     EXPECT_EQ(Play("CollectionGame", 1013).result["statScore"].Integer(), 20'000);
 }
 
+TEST_F(Plays, TheLinesOfAPlaysExperienceAddUpToIt) {
+    // The day's first play, a later one with fewer stars, and one by a member, who earns a line more.
+    std::vector<Value> results = {Play("CollectionGame", 1013).result, Play("CollectionGame", 1013, 30).result};
+    server.Grant(21);
+    results.push_back(Play("CollectionGame", 1013).result);
+
+    for (const Value& result : results) {
+        int64_t sum = 0;
+        for (const Value& line : result["expContext"].Elements()) sum += line[1].Integer();
+        EXPECT_EQ(sum, result["exp"].Integer()) << result["expContext"].ToJson();
+    }
+}
+
 TEST_F(Plays, AStartTakesATicketAndItsAids) {
     server.Grant(12);
     client.Ask("CollectionGame/start", {1013, Array{11}, Array{12}});

@@ -8,6 +8,7 @@
 #include "content/settings/locale.h"
 #include "core/app/app.h"
 #include "platform/engine/controls/input_field.h"
+#include "platform/engine/input/screen_keyboard.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/utf8.h"
 #include "screens/labels/purchase_label.h"
@@ -30,7 +31,7 @@ using View::Pop::PricedPopup;
 namespace {
 
 constexpr int DIAMOND_ICON = static_cast<int>(View::Common::PurchaseLabel::PriceType::Jewel);
-/// Leaves room for a keyboard on the screen.
+/// Leaves room for a keyboard drawn on the screen.
 constexpr float RAISED_FOR_TYPING = 162;
 
 Ref<Popup> nicknamePop, nicknameSurePop;
@@ -127,8 +128,11 @@ Engine::Routine OnUpdateNicknamePop(Ref<InputPopup> popup, Shared<Session> sessi
                                     NicknamePopups::NicknameCallback callback) {
     // Once raised it stays up until the popup closes: the editing also ends by Enter or by a press beside the field,
     // and a popup that then dropped would take OK from under the finger that goes for it, and put the field there.
+    // Where no keyboard is drawn on the screen there is nothing to make room for, and the popup stays where it is.
+    const bool makesRoom = Engine::ScreenKeyboard::IsSupported();
     while (popup && !CancellableSignal::IsCancelled(session->signal)) {
-        if (popup->Input()->IsEditing()) popup->ContentsBaseTransform()->SetAnchoredPosition({0, RAISED_FOR_TYPING});
+        if (makesRoom && popup->Input()->IsEditing())
+            popup->ContentsBaseTransform()->SetAnchoredPosition({0, RAISED_FOR_TYPING});
         co_yield Engine::NextFrame{};
     }
     callback(session->isOk, popup ? popup->InputValue() : std::string());

@@ -67,7 +67,8 @@ constexpr Phrase PATTERN_TIP{6005003, "Inventory_"};
 constexpr Phrase PIANO_TIP{6006003, "Collection_"};
 constexpr Phrase MEMBERSHIP_NAME{6000009, "Prestige Membership_"};
 constexpr Phrase TOUR_UNLOCK{20000057, "TOUR UNLOCK_"};
-constexpr Phrase UNLIMITED_TICKETS{20000059, "UNLIMITED\nMUSIC POINTS_"};
+/// A pack's own pieces, not every play as with a membership.
+constexpr Phrase PACK_PLAYS_FREE{20000058, "ITS PIECES\nPLAY FREE_"};
 
 RewardTexts Announce(const Wording& wording) {
     PlaySound(REWARD_SOUND);
@@ -248,7 +249,7 @@ void ShopController::ShowRewardTourPackPopupGeneric(RewardSituation situation, c
         p->tourPackData = {
             .isOpend = true, .packImagePath = pack->ImageUrl(), .tourPackTypeData = View::Common::TourPackType::Extra};
         p->viewDatas = {Benefit(BenefitsLabel::Type::TourUnlock, TOUR_UNLOCK.Get()),
-                        Benefit(BenefitsLabel::Type::UnlimitedMusicPoints, UNLIMITED_TICKETS.Get())};
+                        Benefit(BenefitsLabel::Type::UnlimitedMusicPoints, PACK_PLAYS_FREE.Get())};
         Celebrate("Content/BenefitsPopup", p, ERROR_TAG, onClosed);
     });
 }

@@ -130,7 +130,8 @@ void SyncSetting::OnBack() {
     }
     if (!IsCurrentState(State::AdvancedSetting)) return;
 
-    View()->AdvancedView()->IsEdited() ? ShowCachedPopup(CachedPopupType::Back) : GoToMyInfo();
+    // An edit that came back to the stored steps, by the arrows or by a reset, has nothing to lose.
+    HasUnsavedSteps() ? ShowCachedPopup(CachedPopupType::Back) : GoToMyInfo();
 }
 
 void SyncSetting::SetupOffsets() {
@@ -213,6 +214,11 @@ void SyncSetting::LoadSettings() {
     touch_.prev = touch_.current = Game::TouchSyncOption();
     music_.prev = music_.current = Game::MusicSyncOption();
     View()->AdvancedView()->SetIsEdited(false);
+}
+
+bool SyncSetting::HasUnsavedSteps() const {
+    return View()->AdvancedView()->IsEdited() &&
+           (touch_.slider->Value() != Game::TouchSyncOption() || music_.slider->Value() != Game::MusicSyncOption());
 }
 
 void SyncSetting::SaveSettings() const {

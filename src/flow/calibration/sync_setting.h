@@ -59,6 +59,8 @@ private:
     void ShowSettings();
     void Move(Offset& offset, int steps);
     void MarkEdited(Offset& offset);
+    /// Whether the sliders show other steps than the stored ones, which leaving would lose.
+    bool HasUnsavedSteps() const;
     void Apply();
     void Reset();
 

@@ -23,9 +23,10 @@ namespace {
 constexpr float PADDING = 40;
 constexpr int PACK_BENEFITS = 2;
 
-/// What each emblem stands for, in the order of BenefitsLabel::Type.
+/// What each emblem stands for on a pack, in the order of BenefitsLabel::Type. A pack frees the plays of its own
+/// pieces alone, where a membership frees every play.
 constexpr std::pair<int64_t, const char*> EMBLEM_NAMES[] = {
-    {20000057, "Every stage\nunlocked"}, {20000056, "Every piece\nunlocked"}, {20000059, "Unlimited\nMusic Points"},
+    {20000057, "Every stage\nunlocked"}, {20000056, "Every piece\nunlocked"}, {20000058, "Its pieces\nplay free"},
     {5009104, "A gift\nevery day"},      {5009105, "Experience\n+10%"},       {5009106, "Gold\n+10%"},
 };
 

@@ -109,6 +109,17 @@ TEST_F(CalibrationJourney, AResetThatIsNotAppliedStoresNothing) {
     EXPECT_EQ(Game::TouchSyncOption(), 1);
 }
 
+TEST_F(CalibrationJourney, LeavingAsksOnlyWhenTheTimingsDifferFromTheSavedOnes) {
+    // A step taken back, and a reset to the saved defaults, leave nothing to lose.
+    game.Tap("Touch/Row/More");
+    game.Tap("Touch/Row/Less");
+    game.Tap("Foot/Default");
+    game.Tap("NoticePopup2Btn/BtnOk");
+    game.Back();
+    game.WaitForPopup("MyInfoPopup");
+    EXPECT_EQ(Game::TouchSyncOption(), 0);
+}
+
 TEST_F(CalibrationJourney, TheBackKeyAnswersTheLeaveQuestionAsItsCancel) {
     game.Tap("Touch/Row/More");
     game.Back();

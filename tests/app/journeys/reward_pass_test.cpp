@@ -73,6 +73,9 @@ TEST_F(RewardPass, UnlocksHavePopupsOfTheirOwn) {
     EXPECT_EQ(AcceptNotice(game, "RewardPatternPopup", "journey_reward_patterns"), "A new piece is yours.");
     EXPECT_TRUE(isUnlocked(1061, PatternType::Normal));
     EXPECT_TRUE(isUnlocked(1062, PatternType::Hard));
+    // The heading beside the picture names the piano that the player now owns.
+    game.WaitForPopup("RewardPianoPopup");
+    EXPECT_EQ(game.TextOf("RewardPianoPopup/Words/Name"), "Rosewood Salon");
     EXPECT_EQ(AcceptNotice(game, "RewardPianoPopup", "journey_reward_piano"), "A new piano is yours.");
     AcceptNotice(game, "BenefitsPopup");
 }

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "account/profile/account.h"
 #include "content/tour/tour.h"
 #include "content/tour/tour_package.h"
@@ -9,6 +11,7 @@
 #include "screens/top_bar/top_view.h"
 #include "support/app/journey.h"
 #include "support/app/shop_steps.h"
+#include "support/platform/node_search.h"
 #include "views/popups/popup.h"
 
 namespace Testing {
@@ -41,6 +44,15 @@ protected:
         game.Tap("SelectPage/Next");
         game.WaitUntil(&TourPassController::IsShown, 10s, "the pack's offers");
         game.Run(500ms);
+    }
+
+    std::vector<std::string> OfferTitlesFromLeftToRight() {
+        std::vector<Engine::Ref<Engine::Node>> titles = FindActive("ShopPopup/Offer/Title");
+        std::ranges::sort(titles, {}, [](const auto& title) { return ScreenCentreOf(*title).x; });
+
+        std::vector<std::string> texts;
+        for (const auto& title : titles) texts.push_back(title->Get<Engine::Text>()->GetText());
+        return texts;
     }
 
     auto ShownTab() { return game.Get<ShopPopup>("ShopPopup").GetParam<ShopPopup::Params>()->categoryState; }
@@ -132,6 +144,7 @@ TEST_F(ShopJourney, TheMembershipOpensEveryPackAndIsNotSoldAgain) {
     game.Tap("TourPackOverviewPopup/Subscribe");
     WaitForShop(game);
     game.Shoot("journey_shop_membership", 1500ms);
+    EXPECT_THAT(OfferTitlesFromLeftToRight(), testing::ElementsAre("7 days", "30 days", "90 days"));
 
     game.Tap("ShopPopup/ViewBenefits");
     game.WaitUntilShown("VipBenefitDescriptionPopup");
@@ -169,6 +182,8 @@ TEST_F(ShopJourney, ALockedPackLeadsToTheShopForDiamondsAndIsThenUnlocked) {
 
     game.Tap("TourPackOverviewPopup/Purchase");
     AcceptNotice(game, "BenefitsPricedPopup2Btn");
+    game.WaitForPopup("BenefitsPopup");
+    EXPECT_EQ(game.TextOf("BenefitsPopup/Benefits/1/Text"), "Its pieces\nplay free") << "a pack frees its own plays";
     AcceptNotice(game, "BenefitsPopup", "journey_pack_unlocked");
     ExpectDiamonds(10);
 

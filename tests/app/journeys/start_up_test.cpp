@@ -13,6 +13,7 @@
 #include "support/app/journey.h"
 #include "support/app/recording_browser.h"
 #include "support/platform/node_search.h"
+#include "views/popups/input_popup.h"
 
 using namespace Program;
 using namespace Testing;
@@ -107,6 +108,27 @@ TEST_F(StartUp, TheNameIsConfirmedByTheFirstPressOnOkAfterTheEditingEnds) {
     game.Step(2);
     game.TapAt(ok);
     game.WaitForPopup("NameSurePopup", 2s);
+}
+
+TEST_F(StartUp, TheNamePopupStaysWhereItIsOnADesktopWhileTheNameIsTyped) {
+    game.Launch();
+    game.WaitForPopup("LoginPopup");
+    game.Tap("LoginPopup/BtnGuest");
+    game.WaitForPopup("NamePopup");
+    game.WaitUntilSettled();
+
+    // It makes room only for a keyboard drawn on the screen, and a desktop's keyboard covers nothing.
+    const auto placeOfPanel = [&] {
+        return game.Get<View::Pop::InputPopup>("NamePopup").ContentsBaseTransform()->AnchoredPosition();
+    };
+    const Engine::Vec2 place = placeOfPanel();
+    game.Tap("NamePopup/Input");
+    game.Type("Clara");
+    game.Step(2);
+    EXPECT_EQ(placeOfPanel(), place);
+    game.PressKey(Engine::TextEdit::Kind::Submit);
+    game.Step(2);
+    EXPECT_EQ(placeOfPanel(), place);
 }
 
 TEST_F(StartUp, AReturningPlayerFindsTheAccountInTheTopBarAlsoAfterASoftRestart) {

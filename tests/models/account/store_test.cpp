@@ -53,7 +53,7 @@ TEST_F(Shop, TheCatalogueIsNamedAndPriced) {
     EXPECT_DOUBLE_EQ(diamonds->TaxedPrice(), 19.99);
     EXPECT_TRUE(diamonds->HasImage());
 
-    EXPECT_EQ(Store::SubscriptionProducts().DefaultProduct()->BenefitDays(), 30);
+    EXPECT_EQ(Store::SubscriptionProducts().DefaultProduct()->BenefitDays(), 7) << "the first row, the shortest";
     EXPECT_THAT(Store::GameItemProducts().FindByRawItemId(12)->Name(), testing::EndsWith(" +20%"));
     EXPECT_EQ(Store::GameItemProduct::MakeCountString(3, Store::ItemCategoryType::Shield, 2), "+3 (x2)");
 

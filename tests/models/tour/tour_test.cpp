@@ -83,6 +83,7 @@ TEST_F(Tours, APackOpensOnItsFurthestStageAndMasterAfterAllTheOthers) {
                           {4, 2, 4, Hard, 5},
                           {3, 3, 1, Normal, 4},
                           {6, 2, 0, Normal, 3},
+                          {6, 0, 0, Hard, 1},  // With Easy done, a tie goes to the harder of the other two.
                           {6, 6, 0, Hard, 1},
                           {6, 6, 6, Master, 1}}) {
         const auto pack = ClassicAfter(c.easy, c.normal, c.hard);

@@ -62,7 +62,8 @@ TEST_F(PackPopups, TheQuestionMakesRoomForTheBenefits) {
     stage.Shoot("pack_question");
     EXPECT_GT(popup.ContentsBaseTransform()->Size().y, 380);
     EXPECT_EQ(stage.TextOf("Benefits/0/Names"), "Every stage\nunlocked");
-    EXPECT_EQ(stage.TextOf("Benefits/1/Names"), "Unlimited\nMusic Points");
+    // A pack frees only its own pieces: the Music Points of every other play are still spent.
+    EXPECT_EQ(stage.TextOf("Benefits/1/Names"), "Its pieces\nplay free");
 }
 
 TEST_F(PackPopups, TheRewardHidesTheLabelsThatAreLeftOver) {
