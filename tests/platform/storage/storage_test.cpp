@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/storage/folders.h"
+#include "platform/engine/storage/key_values.h"
 #include "platform/engine/storage/preferences.h"
 #include "platform/engine/storage/whole_file.h"
 #include "platform/services/credentials.h"
 #include "support/platform/driver.h"
+#include "support/platform/web_stub.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -75,6 +77,44 @@ TEST_F(Storage, AMissingOrDamagedFileGivesWayToTheLastGoodCopy) {
     EXPECT_EQ(ReadWholeFile(preferencesFile + ".damaged"), "");
     EXPECT_EQ(ReadWholeFile(preferencesFile + ".damaged-2"), "{\"integers\": {");
     EXPECT_EQ(ReadWholeFile(preferencesFile + ".damaged-3"), "[1]");
+}
+
+/// What the file on the disk holds for the key, once the writes under way have finished.
+std::optional<int> OnDisk(const std::string& file, std::string_view key) {
+    const auto text = ReadWholeFile(file);
+    const auto values = text ? KeyValues::Parse(*text) : std::nullopt;
+    return values && values->Has(key) ? std::optional(values->Get(key, 0)) : std::nullopt;
+}
+
+TEST_F(Storage, AChangeReachesTheDiskAtTheEndOfItsFrameWithoutASave) {
+    Preferences::SetInt("level", 1);
+    Preferences::SetInt("level", 2);
+    EXPECT_EQ(OnDisk(preferencesFile, "level"), std::nullopt) << "written in the middle of a frame";
+
+    game.Step();
+    EXPECT_TRUE(Testing::Eventually([&] { return OnDisk(preferencesFile, "level") == 2; }));
+
+    // What a killed game leaves: the file as the frames wrote it, and its copy.
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("level"), 2);
+    EXPECT_EQ(OnDisk(preferencesFile + ".good", "level"), 2);
+}
+
+TEST_F(Storage, AChangeThatCannotBeWrittenSaysWhyByTheNextFrames) {
+    Preferences::SetInt("level", 1);
+    ASSERT_TRUE(Preferences::Save());
+
+    fs::create_symlink("/dev/full", preferencesFile + ".new");
+    Preferences::SetInt("level", 2);
+    game.Step();
+    EXPECT_TRUE(Testing::Eventually([] { return Preferences::SaveError() == std::errc::no_space_on_device; }));
+    EXPECT_EQ(game.Log().Take("cannot write"), 1);
+
+    // Kept for a later Save, which goes through once there is room.
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_FALSE(Preferences::SaveError());
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("level"), 2);
 }
 
 TEST_F(Storage, CredentialsWithNoWholeCopyAreKeptAsideAndReportedUntilNewOnesAreStored) {

@@ -1,7 +1,7 @@
 // How long the game's call to its own server takes while other programs on the machine hold connections open that
 // stop in their headers and send nothing more.
 //
-//     build/release/velmarto-server-bench
+//     build/release/velmarto-microbench --benchmark_filter=Stalled
 
 #include <chrono>
 #include <list>
@@ -98,5 +98,3 @@ BENCHMARK(GameCallWhileStalled)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
