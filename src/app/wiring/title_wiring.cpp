@@ -8,6 +8,7 @@ namespace Program::Wiring {
 
 void WireTitle(const GameSettings& settings) {
     Presents::StartNotices::Set(settings.startNotices);
+    if (auto notice = Presents::SettingsResetNotice()) Presents::StartNotices::Add(std::move(*notice));
     Core::PresentType::Register(Core::PresentType::Of<Presents::Entry>());
     Model::Service::AppHooks::Get().installFacebookInitCallback = [] {
         Model::Service::Content::SocialNetwork::OnFacebookInitDone().Set(&Presents::Title::FacebookInitDone);

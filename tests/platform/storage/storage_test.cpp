@@ -79,6 +79,33 @@ TEST_F(Storage, AMissingOrDamagedFileGivesWayToTheLastGoodCopy) {
     EXPECT_EQ(ReadWholeFile(preferencesFile + ".damaged-3"), "[1]");
 }
 
+TEST_F(Storage, PreferencesWithNoWholeCopyStartAfreshAndSaySo) {
+    struct Case {
+        std::optional<std::string> main, good;
+    };
+    for (const Case& damage : {Case{"garbage", "garbage"}, Case{"[]", "[]"}, Case{std::nullopt, "{"}, Case{"", {}}}) {
+        Preferences::SetString("guest", "way back");
+        ASSERT_TRUE(Preferences::Save());
+        Put(preferencesFile, damage.main);
+        Put(preferencesFile + ".good", damage.good);
+
+        Preferences::Reload();
+        EXPECT_TRUE(Preferences::WereReset()) << damage.main.value_or("(none)");
+        EXPECT_FALSE(Preferences::Has("guest"));
+        EXPECT_EQ(game.Log().Take("starting afresh"), 1);
+    }
+
+    // A first start, and a whole file, are no reset.
+    fs::remove_all(Folders::State());
+    fs::create_directories(Folders::State());
+    Preferences::Reload();
+    EXPECT_FALSE(Preferences::WereReset());
+    Preferences::SetInt("level", 1);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::Reload();
+    EXPECT_FALSE(Preferences::WereReset());
+}
+
 /// What the file on the disk holds for the key, once the writes under way have finished.
 std::optional<int> OnDisk(const std::string& file, std::string_view key) {
     const auto text = ReadWholeFile(file);

@@ -19,6 +19,7 @@ struct Loaded {
     KeyValues saved;   ///< What the file holds, as far as the writes that have finished tell.
     KeyValues handed;  ///< What the file will hold once the writes under way have finished.
     bool changed = false;
+    KeyValues::Found found = KeyValues::Found::Nothing;
     std::error_code saveError;
 
     std::string Path() const { return folder + "/preferences.json"; }
@@ -27,7 +28,7 @@ struct Loaded {
     void Read() {
         Writer().Wait();
         Writer().TakeFinished();
-        values = saved = handed = KeyValues::Load(Path());
+        values = saved = handed = KeyValues::Load(Path(), &found);
         changed = false;
         saveError.clear();
     }
@@ -123,6 +124,10 @@ std::error_code SaveError() {
     Loaded& loaded = Current();
     loaded.TakeFinishedWrite();
     return loaded.saveError;
+}
+
+bool WereReset() {
+    return Current().found == KeyValues::Found::Damaged;
 }
 
 void Reload() {

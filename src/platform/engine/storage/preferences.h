@@ -26,6 +26,8 @@ void DeleteAll();
 bool Save();
 /// Why the last write failed, the one at a frame's end or Save, while its changes are still unsaved; empty otherwise.
 std::error_code SaveError();
+/// Neither the file nor its last good copy could be read when they were last read, so every value started afresh.
+bool WereReset();
 /// Drops unsaved changes and reads the file again, as a new run would.
 void Reload();
 
