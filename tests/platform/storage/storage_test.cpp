@@ -83,7 +83,9 @@ TEST_F(Storage, PreferencesWithNoWholeCopyStartAfreshAndSaySo) {
     struct Case {
         std::optional<std::string> main, good;
     };
-    for (const Case& damage : {Case{"garbage", "garbage"}, Case{"[]", "[]"}, Case{std::nullopt, "{"}, Case{"", {}}}) {
+    const Case damages[] = {
+        {"garbage", "garbage"}, {"[]", "[]"}, {"{}", R"({"texts": {}})"}, {std::nullopt, "{"}, {"", {}}};
+    for (const Case& damage : damages) {
         Preferences::SetString("guest", "way back");
         ASSERT_TRUE(Preferences::Save());
         Put(preferencesFile, damage.main);
