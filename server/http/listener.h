@@ -7,10 +7,15 @@
 
 namespace Server {
 
-/// Serves HTTP on a loopback port, from construction to destruction.
+/// Serves HTTP/1.1 on a loopback port, from construction to destruction: one request on each connection, which the
+/// answer closes.
+///
+/// One thread reads every open connection without waiting on any, and hands a request to a worker only once it has
+/// arrived whole; so a connection that stalls part of the way, or sends nothing, never holds a worker. A connection
+/// quiet for a second is closed, and when too many are open the one quiet for longest makes room for a new one.
 class Listener {
 public:
-    /// Runs on worker threads, several at a time.
+    /// Runs on worker threads, several at a time. What it throws is answered with 500.
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
 
     /// Port 0 takes a free one. Throws when the port cannot be had.

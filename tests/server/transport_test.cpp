@@ -3,6 +3,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -124,35 +125,59 @@ TEST_F(Transport, AStalledRequestWaitsWithoutHoldingUpOthers) {
     EXPECT_EQ(server.Gold(), 5000);
 }
 
-/// A connection on loopback that sends the start of a request's headers, and nothing more until it is destroyed.
+/// A connection on loopback that sends these bytes, and nothing more until it is destroyed.
 class StalledConnection {
 public:
-    explicit StalledConnection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    static constexpr std::string_view HEADERS_START = "POST /api/Platform/getTimestamp HTTP/1.1\r\nHost: 127.0";
+
+    explicit StalledConnection(int port, std::string_view start = HEADERS_START)
+        : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         EXPECT_EQ(connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-
-        constexpr std::string_view START = "POST /api/Platform/getTimestamp HTTP/1.1\r\nHost: 127.0";
-        EXPECT_EQ(send(socket_, START.data(), START.size(), MSG_NOSIGNAL), START.size());
+        EXPECT_EQ(send(socket_, start.data(), start.size(), MSG_NOSIGNAL), start.size());
     }
     StalledConnection(const StalledConnection&) = delete;
     ~StalledConnection() { close(socket_); }
+
+    /// Whether the server has closed it, having sent nothing.
+    bool IsClosed() const {
+        char byte;
+        return recv(socket_, &byte, 1, MSG_DONTWAIT) == 0;
+    }
 
 private:
     int socket_;
 };
 
-TEST_F(Transport, ConnectionsThatStallInTheirHeadersHoldUpNoCallForLong) {
+/// A server made while the process may open only `descriptors` files, so that it keeps fewer connections open.
+std::unique_ptr<Server::LocalServer> ServerWithDescriptors(rlim_t descriptors) {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    const rlimit usual = limit;
+    limit.rlim_cur = std::min(descriptors, limit.rlim_max);
+    setrlimit(RLIMIT_NOFILE, &limit);
+    auto server = std::make_unique<Server::LocalServer>(Server::Options{});
+    setrlimit(RLIMIT_NOFILE, &usual);
+    return server;
+}
+
+TEST_F(Transport, ConnectionsThatStallOrSendNothingNeverHoldUpACall) {
     using Clock = std::chrono::steady_clock;
 
-    // Fewer than the workers are answered at once; more wait only for the read time-out.
-    for (const auto& [connections, limit] : {std::pair(16, 500ms), std::pair(48, 2500ms)}) {
+    // More than the workers; for the second, more than it keeps open, so that those quiet for longest make room.
+    const auto fewDescriptors = ServerWithDescriptors(256);
+    for (const int port : {server.Port(), fewDescriptors->Port()}) {
         std::list<StalledConnection> stalled;
-        for (int i = 0; i < connections; ++i) stalled.emplace_back(server.Port());
+        for (int i = 0; i < 300; ++i) stalled.emplace_back(port, i % 3 ? StalledConnection::HEADERS_START : "");
+        for (int call = 0; call < 3; ++call) {
+            const auto start = Clock::now();
+            EXPECT_EQ(Client(port).Send("Platform/getTimestamp").code, 100);
+            EXPECT_LT(Clock::now() - start, 3s) << "call " << call << " on port " << port;
+        }
 
-        const auto start = Clock::now();
-        EXPECT_EQ(client.Send("Platform/getTimestamp").code, 100);
-        EXPECT_LT(Clock::now() - start, limit) << connections << " stalled connections";
+        // And none of them is kept for long.
+        EXPECT_TRUE(Eventually([&] { return std::ranges::all_of(stalled, &StalledConnection::IsClosed); }));
     }
 }
 

@@ -35,6 +35,7 @@ void WireLostSignIn(Server::LocalServer* own) {
 void WireTitle(const GameSettings& settings) {
     Presents::StartNotices::Set(settings.startNotices);
     WireLostSignIn(settings.ownServer);
+    if (auto notice = Presents::SettingsResetNotice()) Presents::StartNotices::Add(std::move(*notice));
     Core::PresentType::Register(Core::PresentType::Of<Presents::Entry>());
     Model::Service::AppHooks::Get().installFacebookInitCallback = [] {
         Model::Service::Content::SocialNetwork::OnFacebookInitDone().Set(&Presents::Title::FacebookInitDone);

@@ -773,6 +773,8 @@ struct LocaleCode {
     static constexpr int64_t PREFERENCES_UNSAVED_FULL = 90420002;
     static constexpr int64_t PREFERENCES_UNSAVED_UNWRITABLE = 90420003;
     static constexpr int64_t PREFERENCES_UNSAVED_KEPT = 90420004;
+    static constexpr int64_t PREFERENCES_RESET_TITLE = 90420005;
+    static constexpr int64_t PREFERENCES_RESET_MSG = 90420006;
     static constexpr int64_t SIGN_IN_UNSAVED_TITLE = 90425001;
     static constexpr int64_t SIGN_IN_UNSAVED_MEANING = 90425002;
     static constexpr int64_t SIGN_IN_SAVED_TITLE = 90425003;

@@ -2,7 +2,20 @@
 
 #include <deque>
 
-namespace Program::Presents::StartNotices {
+#include "content/settings/locale_code.h"
+#include "platform/engine/storage/preferences.h"
+
+namespace Program::Presents {
+
+std::optional<StartNotice> SettingsResetNotice() {
+    using Model::Domain::Code::LocaleCode;
+    if (!Engine::Preferences::WereReset()) return std::nullopt;
+    return StartNotice{.titleId = LocaleCode::PREFERENCES_RESET_TITLE,
+                       .messageId = LocaleCode::PREFERENCES_RESET_MSG,
+                       .buttonId = LocaleCode::BUTTON_OK};
+}
+
+namespace StartNotices {
 namespace {
 
 std::deque<StartNotice>& Pending() {
@@ -27,4 +40,5 @@ std::optional<StartNotice> Take() {
     return next;
 }
 
-}  // namespace Program::Presents::StartNotices
+}  // namespace StartNotices
+}  // namespace Program::Presents

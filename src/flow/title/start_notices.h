@@ -15,6 +15,9 @@ struct StartNotice {
     bool quits = false;                  ///< Nothing can go on: the answer ends the game.
 };
 
+/// What the player is told when the settings could not be read and started afresh; nothing when they were read.
+std::optional<StartNotice> SettingsResetNotice();
+
 /// The notices of this start, which the title shows one after another before it waits for the server. Each is shown
 /// once in the life of the process, so a soft restart does not repeat them. Main thread only.
 namespace StartNotices {

@@ -139,21 +139,21 @@ TEST_F(CalibrationJourney, TheBackKeyAnswersTheLeaveQuestionAsItsCancel) {
     EXPECT_EQ(Game::TouchSyncOption(), 0);
 }
 
-TEST_F(CalibrationJourney, AnOffsetThatCannotBeSavedIsToldAndSavedOnceThereIsRoom) {
-    game.Tap("Touch/Row/More");
-    game.Tap("Foot/Apply");
-    game.Tap("NoticePopup2Btn/BtnCancel");
-
+TEST_F(CalibrationJourney, AnOffsetThatCannotBeSavedIsToldAtOnceAndSavedOnceThereIsRoom) {
     // A full disk, until the failed write takes its staged file with it.
     std::filesystem::create_symlink("/dev/full", Engine::Folders::State() + "/preferences.json.new");
-    game.Back();
-    game.WaitForPopup("MyInfoPopup");
-    game.WaitUntil(&Toast::IsActive);
+    game.Tap("Touch/Row/More");
+    game.Tap("Foot/Apply");
+
+    // On the page still, behind the question that follows the change.
+    game.WaitUntil(&Toast::IsActive, 1s, "the notice");
     EXPECT_EQ(Toast::Title(), "Settings not saved");
     EXPECT_EQ(Toast::Message(), "The disk is full. Your change is kept, and the game saves it as soon as it can.");
+    EXPECT_TRUE(Present::CurrentPresent().As<SyncSetting>());
     game.Shoot("journey_calibration_unsaved");
     EXPECT_EQ(game.Log().Take("cannot write"), 1);
 
+    game.Tap("NoticePopup2Btn/BtnCancel");
     game.WaitUntil([] { return !Engine::Preferences::SaveError(); });
     game.Run(2s);
     EXPECT_FALSE(Toast::IsActive());

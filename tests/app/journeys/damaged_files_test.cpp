@@ -24,6 +24,13 @@ using Program::Model::Service::Content::Account;
 using Program::Model::Service::Content::Game;
 using Program::View::Toast;
 
+/// What the notice on the screen says: its title, its message and its button.
+std::string NoticeText(GameDriver& game) {
+    game.WaitForPopup("SystemPopup1Btn");
+    const auto popup = Program::View::Pop::Popup::Focused().As<Program::View::Pop::NoticePopup>();
+    return popup->TitleString() + " | " + popup->GetMessageString(0) + " | " + game.TextOf("SystemPopup1Btn/BtnOk");
+}
+
 class DamagedFiles : public Journey {
 protected:
     /// While the game is not running: the next Launch reads these files as they now are.
@@ -40,16 +47,29 @@ protected:
     }
 };
 
-TEST_F(DamagedFiles, AGuestKeepsTheAccountWithoutThePreferences) {
+TEST_F(DamagedFiles, AGuestKeepsTheAccountWithoutThePreferencesAndIsToldTheyWereReset) {
     game.StartAsReturningPlayer();
     const std::string userId = Account::UserId();
     game.Quit();
 
-    Change({"preferences.json", "preferences.json.good"}, "garbage");
+    // Neither JSON nor the shape of the file.
+    for (const char* damage : {"garbage", "[]"}) {
+        Change({"preferences.json", "preferences.json.good"}, damage);
+        game.Launch();
+        EXPECT_THAT(NoticeText(game), testing::MatchesRegex("Your settings were reset \\| The file that keeps your "
+                                                            "settings could not be read.+ \\| OK"))
+            << damage;
+        game.Shoot("damaged_settings");
+        game.Tap("SystemPopup1Btn/BtnOk");
+        game.ReachLobby();
+        EXPECT_EQ(Account::UserId(), userId);
+        EXPECT_EQ(game.Log().Take("starting afresh"), 1);
+        game.Quit();
+    }
 
+    // Once saved afresh they are read without a word.
     game.Launch();
     game.ReachLobby();
-    EXPECT_EQ(Account::UserId(), userId);
 }
 
 TEST_F(DamagedFiles, DeletedFilesComeBackFromTheirGoodCopiesWithTheAccountAndTheSettings) {
@@ -148,13 +168,6 @@ TEST_F(DamagedFiles, SheetsAreFetchedAgainInTheSameStart) {
     game.Launch();
     game.ReachLobby();
     OpenTourStage(game, 1);
-}
-
-/// What the notice on the screen says: its title, its message and its button.
-std::string NoticeText(GameDriver& game) {
-    game.WaitForPopup("SystemPopup1Btn");
-    const auto popup = Program::View::Pop::Popup::Focused().As<Program::View::Pop::NoticePopup>();
-    return popup->TitleString() + " | " + popup->GetMessageString(0) + " | " + game.TextOf("SystemPopup1Btn/BtnOk");
 }
 
 /// Where the server keeps its database, made before the server.

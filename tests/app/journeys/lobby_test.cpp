@@ -52,6 +52,17 @@ TEST_F(Journey, TheTutorialAndTheNewsAreShownOnce) {
     game.WaitUntilSettled();
 }
 
+TEST_F(Journey, TheTutorialAndTheNewsOnceSeenStaySeenThroughAKill) {
+    game.StartAsNewGuest();
+    game.Run(10s);
+    game.Kill();
+
+    game.Launch();
+    game.WaitUntilShown("NoLeague/Start", 60s);
+    game.WaitUntilSettled();
+    EXPECT_FALSE(game.IsShown("TutorialPopup"));
+}
+
 TEST_F(Journey, APackIsChosenAndTheTourLeadsBackToIt) {
     game.StartAsReturningPlayer([&] { server.ClearStage(1); });
     game.Tap("TaskBar/Tour");

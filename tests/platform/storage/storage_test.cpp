@@ -10,6 +10,7 @@
 #include "platform/engine/storage/whole_file.h"
 #include "platform/services/credentials.h"
 #include "support/platform/driver.h"
+#include "support/platform/web_stub.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -76,6 +77,73 @@ TEST_F(Storage, AMissingOrDamagedFileGivesWayToTheLastGoodCopy) {
     EXPECT_EQ(ReadWholeFile(preferencesFile + ".damaged"), "");
     EXPECT_EQ(ReadWholeFile(preferencesFile + ".damaged-2"), "{\"integers\": {");
     EXPECT_EQ(ReadWholeFile(preferencesFile + ".damaged-3"), "[1]");
+}
+
+TEST_F(Storage, PreferencesWithNoWholeCopyStartAfreshAndSaySo) {
+    struct Case {
+        std::optional<std::string> main, good;
+    };
+    const Case damages[] = {
+        {"garbage", "garbage"}, {"[]", "[]"}, {"{}", R"({"texts": {}})"}, {std::nullopt, "{"}, {"", {}}};
+    for (const Case& damage : damages) {
+        Preferences::SetString("guest", "way back");
+        ASSERT_TRUE(Preferences::Save());
+        Put(preferencesFile, damage.main);
+        Put(preferencesFile + ".good", damage.good);
+
+        Preferences::Reload();
+        EXPECT_TRUE(Preferences::WereReset()) << damage.main.value_or("(none)");
+        EXPECT_FALSE(Preferences::Has("guest"));
+        EXPECT_EQ(game.Log().Take("starting afresh"), 1);
+    }
+
+    // A first start, and a whole file, are no reset.
+    fs::remove_all(Folders::State());
+    fs::create_directories(Folders::State());
+    Preferences::Reload();
+    EXPECT_FALSE(Preferences::WereReset());
+    Preferences::SetInt("level", 1);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::Reload();
+    EXPECT_FALSE(Preferences::WereReset());
+}
+
+/// What the file on the disk holds for the key, once the writes under way have finished.
+std::optional<int> OnDisk(const std::string& file, std::string_view key) {
+    const auto text = ReadWholeFile(file);
+    const auto values = text ? KeyValues::Parse(*text) : std::nullopt;
+    return values && values->Has(key) ? std::optional(values->Get(key, 0)) : std::nullopt;
+}
+
+TEST_F(Storage, AChangeReachesTheDiskAtTheEndOfItsFrameWithoutASave) {
+    Preferences::SetInt("level", 1);
+    Preferences::SetInt("level", 2);
+    EXPECT_EQ(OnDisk(preferencesFile, "level"), std::nullopt) << "written in the middle of a frame";
+
+    game.Step();
+    EXPECT_TRUE(Testing::Eventually([&] { return OnDisk(preferencesFile, "level") == 2; }));
+
+    // What a killed game leaves: the file as the frames wrote it, and its copy.
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("level"), 2);
+    EXPECT_EQ(OnDisk(preferencesFile + ".good", "level"), 2);
+}
+
+TEST_F(Storage, AChangeThatCannotBeWrittenSaysWhyByTheNextFrames) {
+    Preferences::SetInt("level", 1);
+    ASSERT_TRUE(Preferences::Save());
+
+    fs::create_symlink("/dev/full", preferencesFile + ".new");
+    Preferences::SetInt("level", 2);
+    game.Step();
+    EXPECT_TRUE(Testing::Eventually([] { return Preferences::SaveError() == std::errc::no_space_on_device; }));
+    EXPECT_EQ(game.Log().Take("cannot write"), 1);
+
+    // Kept for a later Save, which goes through once there is room.
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_FALSE(Preferences::SaveError());
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("level"), 2);
 }
 
 TEST_F(Storage, CredentialsWithNoWholeCopyAreKeptAsideAndReportedUntilNewOnesAreStored) {

@@ -102,6 +102,14 @@ void GameDriver::Quit() {
     Engine::Preferences::Reload();
 }
 
+void GameDriver::Kill() {
+    isRunning_ = false;
+    Engine::Preferences::Reload();
+    Engine::World::Reset();
+    Core::ContentsSingletonDisposer::Run();
+    Engine::Preferences::Reload();
+}
+
 void GameDriver::Relaunch() {
     Quit();
     Launch();

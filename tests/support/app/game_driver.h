@@ -33,6 +33,9 @@ public:
     void Launch();
     /// Ends the program as closing its window does. A later Launch finds the same data folder.
     void Quit();
+    /// Ends the program as a kill or a power cut does: nothing is saved on the way out, and a later Launch finds what
+    /// had reached the disk.
+    void Kill();
     /// Quits, launches, and goes on to the lobby.
     void Relaunch();
     /// While the program is not running: gives the next Launch an empty data folder.

@@ -77,6 +77,7 @@ Driver::Driver(int screenWidth, int screenHeight) : dataFolder_(MakeTemporaryFol
 Driver::~Driver() {
     World::Reset();
     window_.reset();
+    Preferences::Reload();  // A write of the preferences that is under way finishes before its folder goes.
 
     std::error_code ignored;
     std::filesystem::remove_all(dataFolder_, ignored);
