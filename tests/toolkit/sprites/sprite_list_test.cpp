@@ -133,6 +133,11 @@ TEST_F(SpriteLists, ResizerCoversItsRectangle) {
 
     EXPECT_EQ(resizer.GetTransform().LocalScale(), Vec3(2000, 500, 1));
     EXPECT_FLOAT_EQ(resizer.optionalCollider->size.x, 0.1f);
+
+    // A sprite without area has no scale that covers anything; the last one stays, rather than an infinite one.
+    resizer.spriteRenderer->SetSprite(MakeShared<Sprite>(strip[0]->GetTexture(), Rect{0, 0, 0, 0}));
+    resizer.UpdateResize();
+    EXPECT_EQ(resizer.GetTransform().LocalScale(), Vec3(2000, 500, 1));
 }
 
 }  // namespace
