@@ -5,6 +5,7 @@
 #include "toolkit/sprites/material_sheet.h"
 #include "toolkit/sprites/sprite_animated_gauge.h"
 #include "toolkit/sprites/sprite_animation.h"
+#include "toolkit/sprites/sprite_extension.h"
 #include "toolkit/sprites/sprite_resizer.h"
 #include "toolkit/sprites/sprite_sheet.h"
 
@@ -120,6 +121,16 @@ TEST_F(SpriteLists, SheetsKeepTheFirstOfEachName) {
     MaterialSheet materials({nullptr, glow, MakeShared<Material>(Shader::Plain, "Glow")});
     EXPECT_EQ(materials.GetMaterial("Glow"), glow);
     EXPECT_FALSE(materials.GetMaterial("Gloom"));
+}
+
+// Our sprites are never trimmed, so the whole sprite and its trimmed rectangle are one.
+TEST(SpriteExtension, AUvRectangleIsTheSpritesAreaLessItsInsets) {
+    const auto sprite = MakeShared<Sprite>(MakeShared<Texture>(200, 100), Rect{100, 50, 100, 50});
+    for (const bool fullRect : {true, false}) {
+        EXPECT_EQ(SpriteExtension::GetUVRect(sprite, fullRect), Rect(0.5f, 0.5f, 0.5f, 0.5f));
+        EXPECT_EQ(SpriteExtension::GetUVRect(sprite, {10, 0, 0, 5}, fullRect), Rect(0.55f, 0.5f, 0.45f, 0.45f));
+    }
+    EXPECT_EQ(SpriteExtension::GetUVRect(nullptr, true), Rect());
 }
 
 TEST_F(SpriteLists, ResizerCoversItsRectangle) {
