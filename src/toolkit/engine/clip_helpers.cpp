@@ -60,8 +60,11 @@ void ForceStopWithFF(const Ref<ClipPlayer>& anim, Engine::Shared<Engine::ClipSta
 void RewindAndSample(const Ref<ClipPlayer>& anim) {
     if (!anim) return;
 
+    const bool playsAutomatically = anim->PlaysAutomatically();
+    anim->SetPlaysAutomatically(false);
     ShowFirstFrame(*anim);
     anim->Stop();
+    anim->SetPlaysAutomatically(playsAutomatically);
 }
 
 }  // namespace Ext::Quelt3D::QueltExtension

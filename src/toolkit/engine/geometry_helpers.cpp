@@ -1,6 +1,7 @@
 #include "toolkit/engine/geometry_helpers.h"
 
 #include "platform/engine/graphics/camera.h"
+#include "platform/runtime/math.h"
 #include "toolkit/engine/screen_area.h"
 
 namespace Ext::Quelt3D {
@@ -53,9 +54,12 @@ float ScreenHelper::GetAspectRatio(Vec2 size) {
 }
 
 Vec2 ScreenHelper::CalcResolutionWithAspectRatio(Vec2 reference, float aspectRatio, float matchWidthOrHeight) {
-    const Vec2 keepingWidth(reference.x, reference.x * aspectRatio);
-    const Vec2 keepingHeight(reference.y / aspectRatio, reference.y);
-    return Engine::Lerp(keepingWidth, keepingHeight, matchWidthOrHeight);
+    // From keeping the width (at 0) to keeping the height (at 1).
+    const float match = Engine::Clamp01(matchWidthOrHeight);
+    const float ratio = reference.y / reference.x;
+    const float heightKeepingWidth = reference.y / (ratio / aspectRatio);
+    return {reference.x + (reference.x / (aspectRatio / ratio) - reference.x) * match,
+            heightKeepingWidth + (reference.y - heightKeepingWidth) * match};
 }
 
 bool ScreenHelper::IsGreat(Vec2 reference, Vec2 size) {

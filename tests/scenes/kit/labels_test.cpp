@@ -122,6 +122,12 @@ TEST_F(LabelsTest, CommentsCountUpOneAfterAnother) {
     stage.StepBy(330ms);
     EXPECT_EQ(total, "1,284") << "one long frame loses no comment";
 
+    const auto large = MakeShared<Comment>(Comment{.format = "{0}", .quantity = 2'000'000'000});
+    player.Setup({large, large}, 0.1f, 0, "{0}");
+    player.Play();
+    stage.StepBy(330ms);
+    EXPECT_EQ(total, "2,147,483,647") << "a total too large to hold stops at the largest";
+
     player.Setup({}, 0.5f, 0, "{0}");
     EXPECT_TRUE(buttons);
 }

@@ -140,6 +140,18 @@ TEST_F(Judging, AnEffectBeyondItsPoolTakesOverTheOldest) {
     EXPECT_EQ(track.guardPool->VisibledCount(), 0);
 }
 
+// Emptying only the lists would keep the effects taken in their pools, with nothing left to give them back.
+TEST_F(Judging, ClearingTheTrackGivesItsHitEffectsBack) {
+    Start("");
+    GameTrack& track = *player.track;
+    track.PlayHitEffect(3);
+    track.PlayLongHitEffect(4);
+
+    track.Clear();
+    EXPECT_EQ(track.hitPool->VisibledCount(), 0);
+    EXPECT_EQ(track.hitLongPool->VisibledCount(), 0);
+}
+
 TEST_F(Judging, ABeamStandsWhileItsKeyIsDownAndThenSinks) {
     Start("");
     const Unit::Pressbeam& beam = *player.track->pressbeams[3];

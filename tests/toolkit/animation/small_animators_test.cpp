@@ -50,21 +50,26 @@ TEST_F(SmallAnimators, AMoveWaitsArrivesAndReportsOnce) {
     EXPECT_EQ(ends, 1);
 }
 
+// Whatever way the line points: a test by bearings in degrees missed the elements past a line that runs down and
+// to the left, whose half of the circle straddles the bearing of 180.
 TEST_F(SmallAnimators, AConveyorKeepsItsSpacingAndStaysOnItsLineBothWays) {
     auto& belt = root.Add<LoopedScrollAnimator>();
-    belt.end = {100, 0};
     belt.size = {30, 0};
     belt.padd = {10, 0};
     for (int i = 0; i < 4; ++i) belt.transforms.push_back(root.Child("Box"));
 
-    for (const float speed : {1, -1}) {
-        belt.speed = speed;
-        belt.ResetPositions();
-        Step(151);
+    for (const Vec2& end : {Vec2(100, 0), Vec2(-60, -80)}) {
+        belt.end = end;
+        const auto along = [&](const auto* node) { return glm::dot(node->value->AnchoredPosition(), end / 100.0f); };
+        for (const float speed : {1, -1}) {
+            belt.speed = speed;
+            belt.ResetPositions();
+            Step(151);
 
-        const float rear = belt.OrderedTransforms().First()->value->AnchoredPosition().x;
-        EXPECT_NEAR(rear, speed > 0 ? -58 : 18, 0.1f);
-        EXPECT_NEAR(belt.OrderedTransforms().Last()->value->AnchoredPosition().x, rear + 120, 0.1f);
+            const float rear = along(belt.OrderedTransforms().First());
+            EXPECT_NEAR(rear, speed > 0 ? -58 : 18, 0.1f) << end.x << ' ' << speed;
+            EXPECT_NEAR(along(belt.OrderedTransforms().Last()), rear + 120, 0.1f) << end.x << ' ' << speed;
+        }
     }
 }
 

@@ -78,6 +78,24 @@ TEST_F(UICacheTest, ForcedStopsRestOnTheFirstOrLastFrameUntilForcedToPlay) {
     EXPECT_NEAR(shown, 1, 0.01);
 }
 
+// Our player samples the clip that plays, so each helper plays the clip before it samples.
+TEST_F(UICacheTest, AForcedClipShowsItsOwnPoseAndNotThatOfTheClipItReplaces) {
+    const Ref<ClipPlayer> player = cache.Animation();
+    player->Play("Fall");
+    Step(10);
+    QueltExtension::ForcePlay(player, 0.5f);
+    EXPECT_NEAR(shown, 5, 0.01);
+
+    player->Play("Fall");
+    QueltExtension::ForceStopWithFF(player, player->State("Fall"));
+    EXPECT_EQ(shown, -10);
+
+    player->SetPlaysAutomatically(true);
+    QueltExtension::RewindAndSample(player);
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(player->PlaysAutomatically());
+}
+
 TEST_F(UICacheTest, AButtonHandleFindsItsPartsAndLosesThemWithItsNode) {
     ButtonCache ok;
     Builder::Build("Ok", nullptr, [&](Builder root) {

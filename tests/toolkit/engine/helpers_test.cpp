@@ -10,6 +10,7 @@
 #include "toolkit/engine/filter_helpers.h"
 #include "toolkit/engine/geometry_helpers.h"
 #include "toolkit/engine/java_arrays.h"
+#include "toolkit/engine/object_helpers.h"
 #include "toolkit/engine/path_helpers.h"
 #include "toolkit/engine/rect_transform_extension.h"
 #include "toolkit/engine/ui_extension.h"
@@ -42,6 +43,17 @@ TEST_F(HelpersTest, SearchesTakeChildrenFirstAndThenOneBranchAtATime) {
     EXPECT_EQ(GetComponentInParentRoot<Transform>(root->Find("C/X")), &root->GetTransform());
     EXPECT_FALSE(FindComponent<Image>(nullptr, "C/X"));
     EXPECT_FALSE(FindOrAddComponent<Image>(root, "Nowhere"));
+}
+
+// A path lookup by the empty name finds the receiver itself, which must not be taken for its child.
+TEST_F(HelpersTest, AChildIsDestroyedByItsNameAndNeverTheParentByAnEmptyOne) {
+    const auto root = Builder::Build("Root", nullptr, [](Builder top) { top.Child("A").Child("B"); });
+    DestroyChild(root, "");
+    ASSERT_TRUE(root);
+
+    DestroyChild(root, "A/B");
+    EXPECT_TRUE(root->Find("A"));
+    EXPECT_FALSE(root->Find("A/B"));
 }
 
 TEST_F(HelpersTest, AMarkForOtherComponentsPassesOnlyItsNode) {
@@ -121,11 +133,14 @@ TEST(Helpers, AnglesResolutionsAndMatrices) {
     EXPECT_EQ(Angle::ToPositiveAngle(-360), 360);
     EXPECT_TRUE(Angle::ContainsAngle(270, 90, 300));
     EXPECT_FALSE(Angle::ContainsAngle(270, 90, 180));
+    EXPECT_EQ(ScreenHelper::CalcResolutionWithAspectRatio({1280, 720}, 0.5f, 0), Vec2(1280, 640));
     EXPECT_EQ(ScreenHelper::CalcResolutionWithAspectRatio({1280, 720}, 0.5f, 1), Vec2(1440, 720));
 
     const Quat rotation = FromEulerDegrees({20, 30, 40});
     const Quat recovered = UI::MatrixExtension::GetRotation(ComposeMatrix({1, 2, 3}, rotation, {2, 3, 4}));
     EXPECT_NEAR(std::abs(glm::dot(recovered, rotation)), 1, 1e-5);
+    // A node scaled to nothing along an axis has no direction there: no rotation, rather than one of NaN.
+    EXPECT_EQ(UI::MatrixExtension::GetRotation(ComposeMatrix({1, 2, 3}, rotation, {2, 3, 0})), Quat());
 }
 
 TEST(Helpers, SmoothedKeysOnALineGiveThatLine) {

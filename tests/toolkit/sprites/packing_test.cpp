@@ -83,6 +83,17 @@ TEST(ImageMerger, BlendsClipsAndPads) {
     EXPECT_EQ(ImageResizer::ScaleTexture(SolidTexture(2, 2, RED), 5, 3)->PixelAt(4, 2), RED);
 }
 
+// A block checked pixel by pixel against the whole array would run past a row's end into the next row, or write
+// part of itself before it fails.
+TEST(ImageMerger, RefusesABlockOutsideItsPictureBeforeChangingAPixel) {
+    const std::vector source(9, BLUE);
+    for (const auto& [x, y] : {std::pair{2, 0}, {-1, 0}, {0, 2}}) {
+        std::vector pixels(12, RED);
+        EXPECT_THROW(ImageMerger::SetPixels32_src32(pixels, 4, x, y, 3, 3, source, 0, 0, 3), RangeError);
+        EXPECT_EQ(std::ranges::count(pixels, RED), 12) << x << ',' << y;
+    }
+}
+
 class SpritePack : public WorldTest {
 protected:
     CustomSpritePack& pack =

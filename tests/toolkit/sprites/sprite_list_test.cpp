@@ -5,6 +5,7 @@
 #include "toolkit/sprites/material_sheet.h"
 #include "toolkit/sprites/sprite_animated_gauge.h"
 #include "toolkit/sprites/sprite_animation.h"
+#include "toolkit/sprites/sprite_extension.h"
 #include "toolkit/sprites/sprite_resizer.h"
 #include "toolkit/sprites/sprite_sheet.h"
 
@@ -122,6 +123,16 @@ TEST_F(SpriteLists, SheetsKeepTheFirstOfEachName) {
     EXPECT_FALSE(materials.GetMaterial("Gloom"));
 }
 
+// Our sprites are never trimmed, so the whole sprite and its trimmed rectangle are one.
+TEST(SpriteExtension, AUvRectangleIsTheSpritesAreaLessItsInsets) {
+    const auto sprite = MakeShared<Sprite>(MakeShared<Texture>(200, 100), Rect{100, 50, 100, 50});
+    for (const bool fullRect : {true, false}) {
+        EXPECT_EQ(SpriteExtension::GetUVRect(sprite, fullRect), Rect(0.5f, 0.5f, 0.5f, 0.5f));
+        EXPECT_EQ(SpriteExtension::GetUVRect(sprite, {10, 0, 0, 5}, fullRect), Rect(0.55f, 0.5f, 0.45f, 0.45f));
+    }
+    EXPECT_EQ(SpriteExtension::GetUVRect(nullptr, true), Rect());
+}
+
 TEST_F(SpriteLists, ResizerCoversItsRectangle) {
     const Builder node = root.Size(200, 50).PlainChild("Sprite").Inactive();
     auto& resizer = node.Add<SpriteResizer>();
@@ -133,6 +144,11 @@ TEST_F(SpriteLists, ResizerCoversItsRectangle) {
 
     EXPECT_EQ(resizer.GetTransform().LocalScale(), Vec3(2000, 500, 1));
     EXPECT_FLOAT_EQ(resizer.optionalCollider->size.x, 0.1f);
+
+    // A sprite without area has no scale that covers anything; the last one stays, rather than an infinite one.
+    resizer.spriteRenderer->SetSprite(MakeShared<Sprite>(strip[0]->GetTexture(), Rect{0, 0, 0, 0}));
+    resizer.UpdateResize();
+    EXPECT_EQ(resizer.GetTransform().LocalScale(), Vec3(2000, 500, 1));
 }
 
 }  // namespace
