@@ -102,6 +102,18 @@ TEST_F(CdnCache, AFileComesFromMemoryThenDiskThenTheNetwork) {
     }
 }
 
+TEST_F(CdnCache, AFileKeptInAFolderThatAnAddressMustEscapeIsReadFromDisk) {
+    server.Faults().Set("/a", Fault::Body("one"));
+    const auto path = MakeShared<Path>(server.CdnAddress() + "/a?d=1", File("Ada Lovelace/dätä #1/a"), "d=1");
+    EXPECT_EQ(Finish(Load(path))->Utf8(), "one");
+
+    WWWFile::RemoveRamCacheAll();
+    const auto fromDisk = Finish(Load(path));
+    EXPECT_EQ(fromDisk->Utf8(), "one");
+    EXPECT_EQ(fromDisk->EffectiveUri(), "");
+    EXPECT_EQ(server.Requests().Count("a"), 1);
+}
+
 TEST_F(CdnCache, ThePackagedCopyGoesBeforeTheNetwork) {
     const auto packaged = MakeShared<Path>(server.CdnAddress() + "/build", File("Data/build.json"), "b=1");
     EXPECT_TRUE(Finish(Load(packaged, BATCHED))->EffectiveUri().starts_with("file://"));

@@ -1,6 +1,7 @@
 #include "platform/engine/web/web_request.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,21 @@ TEST(WebRequest, GetsThroughARedirectAndFromAFile) {
     const std::string copy = Folders::Documents() + "/new/copy";
     EXPECT_EQ(Finished(WebRequest::GetToFile(server.Address("/text/kept"), copy))->Error(), "");
     EXPECT_EQ(Finished(WebRequest::Get("file://" + copy))->Body(), "kept");
+}
+
+// The game writes a file address as "file://" and the path as it stands, never percent-encoded: "a%20b" is not "a b".
+TEST(WebRequest, AFileAddressReadsItsPathAsItStands) {
+    for (const char* folder : {"Ada Lovelace", "dätä #1", "why?not=1", "a b", "a%20b"}) {
+        SCOPED_TRACE(folder);
+        const std::string file = Folders::Documents() + "/" + folder + "/copy";
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+        std::ofstream(file) << folder;
+
+        const auto request = Finished(WebRequest::Get("file://" + file));
+        EXPECT_EQ(request->Error(), "");
+        EXPECT_EQ(request->Body(), folder);
+        EXPECT_EQ(Finished(WebRequest::Get("FILE://" + file))->Body(), folder);
+    }
 }
 
 TEST(WebRequest, PostsBytesAndFormsWithTheirHeaders) {

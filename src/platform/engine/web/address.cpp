@@ -30,6 +30,26 @@ std::string Unescape(std::string_view text) {
     return std::string(plain.get(), size);
 }
 
+std::string ForTransfer(std::string_view address) {
+    constexpr std::string_view fileScheme = "file://";
+    if (Scheme(address) != "file") return std::string(address);
+
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    constexpr std::string_view kept = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~/";
+    std::string escaped(fileScheme);
+    for (const char c : address.substr(fileScheme.size())) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (kept.find(c) != kept.npos) {
+            escaped += c;
+        } else {
+            escaped += '%';
+            escaped += digits[byte >> 4];
+            escaped += digits[byte & 15];
+        }
+    }
+    return escaped;
+}
+
 std::map<std::string, std::string> Query(std::string_view address) {
     address = address.substr(0, address.find('#'));
     const size_t start = address.find('?');

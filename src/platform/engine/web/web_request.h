@@ -11,7 +11,8 @@ namespace Engine {
 
 class Texture;
 
-/// One GET (http, https or file) or POST, with TLS verification on.
+/// One GET (http, https or file) or POST, with TLS verification on. A file address is "file://" and the path as it
+/// stands, not percent-encoded, so blanks, '#', '?', '%' and any letters in a folder's name are read as they are.
 ///
 ///     const auto request = WebRequest::Get(address);
 ///     request->Send();

@@ -4,13 +4,14 @@
 
 #include <curl/curl.h>
 
+#include "platform/engine/web/address.h"
 #include "platform/runtime/utf8.h"
 
 namespace Engine {
 
 WebTransfer::WebTransfer(std::shared_ptr<WebExchange> exchange)
     : exchange_(std::move(exchange)), easy_(curl_easy_init()) {
-    curl_easy_setopt(easy_, CURLOPT_URL, exchange_->address.c_str());
+    curl_easy_setopt(easy_, CURLOPT_URL, Address::ForTransfer(exchange_->address).c_str());
     curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, exchange_->upload ? "http,https" : "http,https,file");
     curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     // A POST carries the access token, which a redirect would hand to another host.
