@@ -48,7 +48,7 @@ Shared<LeagueResultPopup::Params> ResultParams(const Shared<League>& league) {
     p->btnOkText = Locale::Get(LOCALE_RESULT_OK, "OK");
     p->promotedCount = LeagueRankingHelper::LeaguePromoteRankRange();
     p->medalPath = league->MedalPath();
-    p->rankingTopLabelData = LeagueRankingHelper::GetTopLabelData();
+    p->rankingTopLabelData = LeagueRankingHelper::GetResultTopLabelData();
     p->rankingViewDatas = MakeShared<LeagueRankingHelper::Rows>();
     LeagueRankingHelper::SetLeagueResultRankingViewDatas(league, nullptr, *p->rankingViewDatas);
     return p;

@@ -31,6 +31,8 @@ constexpr int64_t LOCALE_PLAYERS = 20020002;
 constexpr int64_t LOCALE_SCORE = 20020003;
 constexpr int64_t LOCALE_PLACEMENT = 20020004;
 constexpr int64_t LOCALE_REWARD = 20020007;
+constexpr int64_t LOCALE_PLAY_RANK = 20012000;
+constexpr int64_t LOCALE_PLAY_SCORE = 20012004;
 
 Shared<Engine::Sprite> BannerOf(const Shared<Composer>& composer) {
     const auto banners = CdnLoader::BannerComposers();
@@ -110,13 +112,29 @@ void LeagueRankingHelper::SetLeagueResultRankingViewDatas(const Group& league, c
     }
 }
 
-View::Content::Ranking::League::LeagueRankingView::TopLabelData LeagueRankingHelper::GetTopLabelData() {
+LeagueRankingHelper::TopLabelData LeagueRankingHelper::GetResultTopLabelData() {
+    return {
+        .rank = Locale::Get(LOCALE_RANK, "RANK_"),
+        .playerAndPrincipals = Locale::Get(LOCALE_PLAYERS, "PLAYERS_AND_PRINCIPALS"),
+        .score = Locale::Get(LOCALE_SCORE, "SCORE_"),
+        .placement = Locale::Get(LOCALE_PLACEMENT, "PLACEMENT_"),
+        .reward = Locale::Get(LOCALE_REWARD, "REWARD_"),
+    };
+}
+
+LeagueRankingHelper::TopLabelData LeagueRankingHelper::GetLoadingTopLabelData() {
     return {
         .rank = Locale::Get(LOCALE_RANK, "RANK_"),
         .playerAndPrincipals = Locale::Get(LOCALE_PLAYERS, "PLAYER_AND_PRINCIPALS_"),
         .score = Locale::Get(LOCALE_SCORE, "SCORE_"),
-        .placement = Locale::Get(LOCALE_PLACEMENT, "PLACEMENT_"),
-        .reward = Locale::Get(LOCALE_REWARD, "REWARD_"),
+    };
+}
+
+LeagueRankingHelper::TopLabelData LeagueRankingHelper::GetRankUpTopLabelData() {
+    return {
+        .rank = Locale::Get(LOCALE_PLAY_RANK, "Rank_"),
+        .playerAndPrincipals = Locale::Get(LOCALE_PLAYERS, "PlayerAndPrincipals"),
+        .score = Locale::Get(LOCALE_PLAY_SCORE, "Score_"),
     };
 }
 

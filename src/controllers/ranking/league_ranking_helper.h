@@ -16,6 +16,7 @@ public:
     using User = Engine::Shared<Model::Service::Content::LeagueUser>;
     using ComposerPtr = Engine::Shared<Model::Service::Content::Composer>;
     using Rows = View::Content::Ranking::LeagueRankingViewDatas;
+    using TopLabelData = View::Content::Ranking::League::LeagueRankingView::TopLabelData;
 
     /// Whose banner stands for a member without a record.
     static constexpr int64_t DEFAULT_LEAGUE_COMPOSER_CODE = 12;
@@ -30,8 +31,16 @@ public:
     /// The same, each with the tier and the prize that the place earns.
     static void SetLeagueResultRankingViewDatas(const Group& league, const ComposerPtr& composer, Rows& viewDatas);
 
-    /// The column titles in the player's language.
-    static View::Content::Ranking::League::LeagueRankingView::TopLabelData GetTopLabelData();
+    // The column titles in the player's language. The three screens share the player column's row of the sheet, but
+    // each has its own words for when the sheet lacks it.
+
+    /// All five, over the ended season's result.
+    static TopLabelData GetResultTopLabelData();
+    /// Rank, players and score, over the standings on a league play's loading screen.
+    static TopLabelData GetLoadingTopLabelData();
+    /// Rank, players and score, over the new standings after a league play; rank and score as the league screen has
+    /// them.
+    static TopLabelData GetRankUpTopLabelData();
 
     /// That composer's banner; without one, that of the member's best record, or else the default.
     static Engine::Shared<Engine::Sprite> GetComposerIcon(const User& user, const ComposerPtr& composer);

@@ -84,12 +84,13 @@ void RankingPager::FocusMyRank() {
     const RankingHelper::Row& mine = *params_->myViewData;
     const int myPage = Ranking::GetPageIndex(mine.rank);
     if (myPage == currentPageIndex_ || mine.rankType != RankingLabel::RankType::Number) {
-        popup_->View()->SetFocus(myIndex_, true);
+        if (myIndex_ >= 0) popup_->View()->SetFocus(myIndex_, true);
         return;
     }
 
     DoLoadPage(myPage, [this, from = currentPageIndex_](bool success) {
-        success ? GlideTo(myIndex_, from) : WarnOfEmptyPage();
+        if (!success) return WarnOfEmptyPage();
+        if (myIndex_ >= 0) GlideTo(myIndex_, from);
     });
 }
 

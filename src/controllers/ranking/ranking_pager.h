@@ -41,7 +41,7 @@ private:
     Engine::Shared<RankingPopup::Params> params_;
     Group group_;  ///< Of the page on show.
     int currentPageIndex_ = 0;
-    int myIndex_ = 0;  ///< The player's row on the last page that had one.
+    int myIndex_ = 0;  ///< The player's row on the last page that had one. The focus scrolls to it only when >= 0.
     Seen seen_;
 };
 

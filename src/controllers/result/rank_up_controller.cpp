@@ -203,7 +203,7 @@ Shared<RankUpController::LeaguePopup::Params> RankUpController::GetTotalParam(co
 
     const auto p = MakeShared<LeaguePopup::Params>();
     p->rankingViewDatas = rows;
-    p->topLabelData = LeagueRankingHelper::GetTopLabelData();
+    p->topLabelData = LeagueRankingHelper::GetRankUpTopLabelData();
     p->medalImagePath = league->MedalPath();
     p->tierName = League::TierToString(league->Tier());
     p->ranking = Format(Locale::Get(LEAGUE_RANK_FORMAT, "Rank {0}"), league->GetMyStatus()->Rank());

@@ -86,7 +86,7 @@ void PlaySettings::ShowLeagueIngameLoading() {
     const auto rows = Engine::MakeShared<View::Content::Ranking::LeagueRankingViewDatas>();
     LeagueRankingHelper::SetLeagueRankingViewDatas(league, composer, *rows);
     LoadingView::SetRankingViewDatas(rows);
-    const auto titles = LeagueRankingHelper::GetTopLabelData();
+    const auto titles = LeagueRankingHelper::GetLoadingTopLabelData();
     LoadingView::SetRankingTopLabel(titles.rank, titles.playerAndPrincipals, titles.score);
     ShowPlayInfo();
 }

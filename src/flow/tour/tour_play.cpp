@@ -5,6 +5,7 @@
 #include "content/composers/composer.h"
 #include "content/game/game.h"
 #include "content/music/bgm_manager.h"
+#include "content/music/music.h"
 #include "content/session/tour_game.h"
 #include "content/settings/locale.h"
 #include "controllers/busy.h"
@@ -182,9 +183,7 @@ void TourPlay::BindViewEvents() {
     });
     bind(Event::SelectStage, [this](const Value& index) { OnSelectStage(index.As<int>()); });
     bind(Event::SelectProgress, [this](const Value& index) { SetFocus(index.As<int>()); });
-    bind(Event::ComposerStat, [this](const Value& index) {
-        Helper::ComposerStatDetailController::Show(Stages().GetAtIndex(index.As<int>())->GetComposer());
-    });
+    bind(Event::ComposerStat, [this](const Value& index) { ShowComposerStat(index.As<int>()); });
     bind(Event::MoveLeft, [moveBy](const Value&) { moveBy(-1); });
     bind(Event::MoveRight, [moveBy](const Value&) { moveBy(1); });
     page.tourScrollView->onBeginToScroll = {this, &TourPlay::OnChangeStageCompleted};
@@ -321,6 +320,12 @@ void TourPlay::OnSelectStage(int index) {
     // A card can be pressed while it is still sliding away.
     if (index != GetViewDatas(category_)->SelectedIndex()) SetFocus(index);
     SetStateDetailPage();
+}
+
+void TourPlay::ShowComposerStat(int index) {
+    const Shared<Tour> stage = Stages().GetAtIndex(index);
+    const Shared<Models::Music> music = stage ? stage->GetMusic() : nullptr;
+    if (music) Helper::ComposerStatDetailController::Show(music->GetComposer());
 }
 
 void TourPlay::OnClickItem(int index, bool use) {

@@ -60,6 +60,8 @@ private:
     void SetFocus(int index);
     void OnChangeStageCompleted(int index);
     void OnSelectStage(int index);
+    /// Nothing for an index without a stage, or a stage without its music.
+    void ShowComposerStat(int index);
     void OnClickItem(int index, bool use);
     void UpdateStarCount();
 

@@ -116,10 +116,11 @@ void ShowStandings(LobbyView& view) {
     view.leaguePage->myLeaguePage->ResetRankingViewDatas(Rankings());
 }
 
+/// As the lobby opens the page.
 void ShowPacks(LobbyView& view, int focus) {
     view.SetState(LobbyView::State::SelectPage);
     view.UpdateSelectTourViewDatas(Packs());
-    view.selectTourPage->SetFocus(focus, /*anim=*/false, /*outOfFocus=*/false);
+    view.selectTourPage->SetFocus(focus, /*anim=*/false, /*outOfFocus=*/true);
 }
 
 /// Collects the arguments of an event.
@@ -196,6 +197,25 @@ TEST(LobbyView, TheCarouselSnapsAndKeepsItsPlaceAcrossAReload) {
     stage.Run(1s);
     EXPECT_TRUE(stage.IsShown("Packs/3/Lock"));
     EXPECT_FALSE(stage.IsShown("Packs/3/Info"));
+}
+
+TEST(LobbyView, APackThatLeavesTheFocusFoldsAtItsOwnPaceWhateverTheNextOneDoes) {
+    Stage stage;
+    LobbyView& view = FillLobby(stage);
+    ShowPacks(view, 1);
+    stage.Run(1s);
+    ASSERT_TRUE(stage.IsShown("Packs/1/Info"));
+
+    // The next focus arrives at once, and only pack 1 answers for pack 1.
+    view.selectTourPage->SetFocus(2, /*anim=*/false, /*outOfFocus=*/true);
+    stage.Run(50ms);
+    EXPECT_TRUE(stage.IsShown("Packs/1/Info")) << "still fading";
+    EXPECT_TRUE(stage.IsShown("Packs/2/Info"));
+
+    stage.Run(1s);
+    EXPECT_FALSE(stage.IsShown("Packs/1/Info"));
+    EXPECT_FALSE(stage.IsShown("Packs/1/Halo"));
+    EXPECT_TRUE(stage.IsShown("Packs/2/Info"));
 }
 
 TEST(LobbyView, EveryPackShowsItsNameAndSizeInOnePlace) {

@@ -21,7 +21,6 @@ public:
         CoverFlowController::UpdateView(index, viewData, dataIndex, cellIndex);
 
         const SelectTourViewData pack = viewData ? *viewData : SelectTourViewData();
-        cell_.isOpen_ = pack.labelData.isOpend;
         cell_.selectTourLabel->SetLabel(pack.labelData);
         cell_.packInfo->SetInfo(pack.infoData);
         cell_.Fold();
@@ -32,11 +31,7 @@ private:
 };
 
 void SelectTourCoverFlowCellView::OnFocused(int index) {
-    if (Name() == std::to_string(index)) {
-        SetPlayAnimation(isOpen_);
-    } else {
-        Fold();
-    }
+    if (Name() == std::to_string(index)) SetPlayAnimation(IsOpenAt(index));
 }
 
 void SelectTourCoverFlowCellView::Fold() {
@@ -46,7 +41,14 @@ void SelectTourCoverFlowCellView::Fold() {
 }
 
 void SelectTourCoverFlowCellView::OnOutOfFocused(int index) {
-    if (Name() == std::to_string(index)) SetPlayInversed(isOpen_);
+    if (Name() == std::to_string(index)) SetPlayInversed(IsOpenAt(index));
+}
+
+bool SelectTourCoverFlowCellView::IsOpenAt(int index) const {
+    const auto list = ToListView<SelectTourCoverFlowListView>();
+    const auto pack =
+        list ? list->ToController<SelectTourCoverFlowListView::Controller>()->GetViewData(index) : nullptr;
+    return pack && pack->labelData.isOpend;
 }
 
 void SelectTourCoverFlowCellView::SetPlayAnimation(bool play) {

@@ -28,7 +28,8 @@ public:
     Ref<SelectTourPackInfo> packInfo;
     Ref<SharedStatus> imageStatus;  ///< What the focus clip shows around the cover.
 
-    /// The index of another cell folds this one at once.
+    /// Each acts only for this cell's own index: an open pack unfolds its information, or folds it back. Another
+    /// cell's index leaves this one as it is, so a pack that leaves the focus folds at its own pace.
     void OnFocused(int index);
     void OnOutOfFocused(int index);
 
@@ -47,8 +48,8 @@ protected:
 private:
     void OnSelectTour();
     void Fold();
-
-    bool isOpen_ = false;
+    /// Whether the pack at that index of the list's data is open; false without one.
+    bool IsOpenAt(int index) const;
 };
 
 /// The carousel of tour packs.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "views/lists/record_cell_controller.h"
+#include "views/lists/scroller/rolvane_scroller_ext.h"
 
 namespace Program::View::Content::Ranking::League::LeaguePageUnit {
 
@@ -45,6 +46,12 @@ void LeagueRankingPageListView::WhenEnabled() {
 void LeagueRankingPageListView::WhenDisabled() {
     ToController<Controller>()->StopFocus();
     BasePageListView::WhenDisabled();
+}
+
+Ref<Common::BaseCellView> LeagueRankingPageListView::Controller::TakeCell(Engine::ListScroller&, int) {
+    LeagueRankingPageListView& pages = *ToListView<LeagueRankingPageListView>();
+    const auto source = Scroller().As<RolvaneUI::RolvaneScroller::Ext::RolvaneScrollerExt>();
+    return source->GetCellViewByPreloaded(pages.cellViewPrefab, pages.preloadedCellViews);
 }
 
 void LeagueRankingPageListView::Controller::SetFocus(int index, bool animate) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "screens/ranking/league/league_ranking_list_view.h"
 #include "views/lists/paging/base_page_list_view.h"
+#include "views/lists/template_controller.h"
 
 namespace Program::View::Content::Ranking::League::LeaguePageUnit {
 
@@ -29,6 +32,10 @@ public:
 
     enum class Event { SelectUser };
 
+    // Set by the scene.
+    std::vector<Ref<LeagueRankingPageCellView>>
+        preloadedCellViews;  ///< Used before any page is made from the template.
+
 protected:
     std::unique_ptr<BaseListView::Controller> OnCreateController() override;
     void WhenEnabled() override;
@@ -45,6 +52,10 @@ public:
     void ApplyFocus(float animTime);
     void UpdateLastFocus();
     void StopFocus() { focusAnim_.Stop(); }
+
+protected:
+    /// A preloaded page while one is free; then one of the template.
+    Ref<Common::BaseCellView> TakeCell(Engine::ListScroller& scroller, int dataIndex) override;
 
 private:
     int focus_ = 0;
