@@ -99,6 +99,28 @@ TEST_F(CollectionJourney, LeavingAPlayReturnsToItsDetailPageAndBackLeadsOut) {
     game.WaitFor<Lobby>();
 }
 
+TEST_F(CollectionJourney, TheDetailPageAfterAPlayReturnsToThePiecesComposer) {
+    const int composer = Music::GetMusic(FIRST_PIECE)->GetComposer()->Index();
+    const int elsewhere = composer == 0 ? 1 : 0;
+    OpenPiece(game, FIRST_PIECE);
+    StartFromDetailPage(game);
+    WaitForChart(game);
+
+    // Whatever composer was last looked at, the page under the detail page is that of the piece just played.
+    Game::SetComposerIndex(elsewhere);
+    PausePlay(game);
+    game.Tap("PauseMenu/Leave");
+    game.WaitUntilShown("Detail/Play", 30s);
+    game.WaitUntilSettled();
+    game.Back();
+    game.WaitFor<CollectionPlay>();
+    const std::string card = Engine::Format("Cards/{0}/Face/Composer", composer);
+    game.WaitUntil([&] { return game.CanTap(card); }, 3s, "the piece's composer");
+
+    EXPECT_EQ(Game::ComposerIndex(), composer);
+    EXPECT_FALSE(game.CanTap(Engine::Format("Cards/{0}/Face/Composer", elsewhere)));
+}
+
 TEST_F(CollectionJourney, AChangeOfMembershipKeepsTheChosenPiece) {
     const auto composer = Music::GetMusic(LAST_PIECE)->GetComposer();
 

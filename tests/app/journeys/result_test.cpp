@@ -154,14 +154,17 @@ TEST_F(Rewards, ASoftRestartClosesTheRankUpWithoutItsEndCallback) {
     int ends = 0;
     const auto show = [&] {
         const auto rank = [](int place) { return RankingMyRank::CreateByTotal(0, place, 5000, PatternType::Easy); };
-        const RankUpController::Change change{rank(1300), rank(96), Engine::MakeShared<Game::PrevResult>(),
-                                              Engine::MakeShared<Game::Result>()};
+        // A play below the record may still climb: the score line then shows the loss.
+        const auto record = Engine::MakeShared<Game::PrevResult>();
+        record->totalScore = 1000;
+        const RankUpController::Change change{rank(1300), rank(96), record, Engine::MakeShared<Game::Result>()};
         RankUpController::Open([change, &ends] { RankUpController::ShowTotalRanking(change, [&ends] { ++ends; }); });
         game.WaitUntil(&RankUpController::IsShown);
         game.WaitUntilShown("RankUpPopup/Gains");
     };
     show();
     EXPECT_EQ(game.TextOf("Gains/Rank/Text"), "RANK  1,204");
+    EXPECT_EQ(game.TextOf("Gains/Score/Text"), "SCORE  -1,000");
 
     Program::Model::Service::App::Reset();
     game.WaitForRestart();

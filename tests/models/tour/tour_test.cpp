@@ -129,6 +129,18 @@ TEST_F(Tours, RowsWithAnUnknownChartOrPieceAreLoggedAndSkipped) {
     EXPECT_EQ(game.Log().Take("TOUR:INVALID_MUSIC_ID:999"), 4);
 }
 
+TEST_F(Tours, PacksAreOrderedByTheirWholeCode) {
+    OpenContent();
+    // Taken as 32-bit numbers, this code would be negative and its difference from the built-in pack's overflow.
+    constexpr int64_t FAR_CODE = 3'000'000'000;
+    MVC::Model<int64_t, TourPackData>::Get(SALON)->code = FAR_CODE;
+    Tour::Open();
+
+    EXPECT_EQ(Tour::GetPackageAtIndex(0)->Code(), CLASSIC);
+    EXPECT_EQ(Tour::GetPackageAtIndex(1)->Code(), ENCORES);
+    EXPECT_EQ(Tour::GetPackageAtIndex(2)->Code(), FAR_CODE);
+}
+
 TEST_F(Tours, AStageCarriesItsRowsConditions) {
     using enum Tour::TourMissionType;
     OpenContent();
