@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     setenv("LP_NUM_THREADS", "2", 0);
+    // SDL would make an event of SIGTERM and SIGINT that only a frame loop reads; they must end a test program.
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
 #include "support/platform/driver.h"
 
+#include <csignal>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,16 @@ TEST(TestDriver, StartsNoFrameWhileATransferIsUnderWay) {
     });
     game.Step();
     EXPECT_EQ(transfersAtFrame, 0);
+}
+
+TEST(TestDriver, LeavesSigtermAndSigintToEndTheProgram) {
+    Driver game;
+    game.Screenshot("driver_signals");
+    for (const int signal : {SIGTERM, SIGINT}) {
+        struct sigaction action{};
+        ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
+        EXPECT_TRUE(action.sa_handler == SIG_DFL || action.sa_handler == SIG_IGN) << "signal " << signal;
+    }
 }
 
 }  // namespace

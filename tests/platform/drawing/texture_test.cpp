@@ -22,7 +22,9 @@ protected:
         Resources::SetFolder(folder);
     }
 
+    // The pictures cached from this folder would otherwise outlive it, and keep their room in the atlas.
     ~Pictures() override {
+        Resources::ReleaseUnused();
         Resources::SetFolder(formerFolder);
         std::filesystem::remove_all(folder);
     }

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "account/profile/information.h"
+#include "account/store/iap/managed_store_controller.h"
 #include "app/local_game_server.h"
 #include "app/wiring/wiring.h"
 #include "core/app/restart.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/storage/folders.h"
 #include "platform/engine/storage/preferences.h"
 #include "platform/runtime/format.h"
+#include "platform/services/phone_store.h"
 #include "views/overlays/fade.h"
 #include "views/overlays/loading_indicator.h"
 #include "views/overlays/wait.h"
@@ -99,6 +101,8 @@ void GameDriver::Quit() {
 
     // What the end of the process would take with it.
     Core::ContentsSingletonDisposer::Run();
+    Ext::Quelt3D::Iap::ManagedStoreController::Forget();
+    Engine::PhoneStore::Replace(nullptr);
     Engine::Preferences::Reload();
 }
 

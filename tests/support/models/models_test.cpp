@@ -1,9 +1,11 @@
 #include "support/models/models_test.h"
 
+#include "account/store/iap/managed_store_controller.h"
 #include "content/model_hooks.h"
 #include "net/api/api_invoke.h"
 #include "net/contents/asset.h"
 #include "net/http/http_client.h"
+#include "platform/services/phone_store.h"
 
 using namespace Program::Model::Service;
 
@@ -15,6 +17,10 @@ ModelsTest::ModelsTest(Server::Options serverOptions) : ContentTest(std::move(se
 
 ModelsTest::~ModelsTest() {
     Implement::ApiInvoke::GetHooks() = {};
+
+    // The phone's store opens once in a run, and each test is a run of its own.
+    Ext::Quelt3D::Iap::ManagedStoreController::Forget();
+    Engine::PhoneStore::Replace(nullptr);
 }
 
 void ModelsTest::OpenContent() {

@@ -130,6 +130,17 @@ bool ManagedStoreController::IsInited() {
     return State().isInited;
 }
 
+void ManagedStoreController::Forget() {
+    ControllerState& state = State();
+    state.isInited = false;
+    state.initStatus = InitResult::AppNotKnown;
+    state.waitForJQX = false;
+    state.availableJQX = false;
+    state.catalog = {};
+    state.eventQueue.clear();
+    state.deferredPurchaseListeners.Clear();
+}
+
 bool ManagedStoreController::IsAvailable() {
     return State().initStatus == InitResult::Ok;
 }

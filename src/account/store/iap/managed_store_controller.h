@@ -49,6 +49,9 @@ public:
     /// Every later call only answers AlreadyInited.
     static void InitOnetime(Engine::Delegate<void(InitResult)> onInitComplete);
     static bool IsInited();
+    /// Forgets the opening, the queue and the listeners, as the end of a run does: the next InitOnetime opens the
+    /// phone's store afresh. For a test that starts a new run in the same process.
+    static void Forget();
     static bool IsAvailable();
 
     /// Whether the game services are starting, and whether they have started well. The store opens either way.
