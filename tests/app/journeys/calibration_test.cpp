@@ -140,7 +140,9 @@ TEST_F(CalibrationJourney, TheBackKeyAnswersTheLeaveQuestionAsItsCancel) {
 }
 
 TEST_F(CalibrationJourney, AnOffsetThatCannotBeSavedIsToldAtOnceAndSavedOnceThereIsRoom) {
-    // A full disk, until the failed write takes its staged file with it.
+    // A full disk, until the failed write takes its staged file with it. A write still under way from reaching the page
+    // would stage its own file first, so it ends before.
+    Engine::Preferences::Save();
     std::filesystem::create_symlink("/dev/full", Engine::Folders::State() + "/preferences.json.new");
     game.Tap("Touch/Row/More");
     game.Tap("Foot/Apply");
