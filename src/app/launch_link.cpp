@@ -6,13 +6,12 @@
 
 namespace Program {
 
-void FollowWhenReady(std::string link, Engine::Delegate<void(const std::string&)> refused) {
-    Engine::DeepLinks::Post(link, [link, refused](const Engine::DeepLinks::Answer& answer) {
-        if (answer.taken) return;
-        if (Model::Service::Implement::UriImpl::IsRefusedForNow(answer.status))
-            FollowWhenReady(link, refused);
+void FollowWhenReady(std::string link, Engine::Delegate<void(const Engine::DeepLinks::Answer&)> answered) {
+    Engine::DeepLinks::Post(link, [link, answered](const Engine::DeepLinks::Answer& answer) {
+        if (!answer.taken && Model::Service::Implement::UriImpl::IsRefusedForNow(answer.status))
+            FollowWhenReady(link, answered);
         else
-            refused(answer.status);
+            answered(answer);
     });
 }
 
@@ -28,6 +27,10 @@ void ServeLinks(Engine::LinkSocket& links, const Engine::Action& bringForward) {
 
 std::string RefusalLine(const std::string& status) {
     return "the game refused the link: " + status;
+}
+
+std::string ClosedFirstLine() {
+    return "the link was not followed, because the game closed first";
 }
 
 }  // namespace Program

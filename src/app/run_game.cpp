@@ -49,11 +49,12 @@ int Play(const Options& options, LinkSocket& links) {
     Screen::SetSize(options.width, options.height);
     Host host({.title = "Velmarto", .icon = "Pictures/window_icon.png", .fullscreen = options.fullscreen});
 
-    bool refused = false;
+    // Whether the link that started the game was taken, once it was taken or refused.
+    std::optional<bool> followed;
     if (!options.link.empty()) {
-        FollowWhenReady(options.link, [&refused](const std::string& status) {
-            std::fprintf(stderr, "velmarto: %s\n", RefusalLine(status).c_str());
-            refused = true;
+        FollowWhenReady(options.link, [&followed](const DeepLinks::Answer& answer) {
+            if (!answer.taken) std::fprintf(stderr, "velmarto: %s\n", RefusalLine(answer.status).c_str());
+            followed = answer.taken;
         });
     }
     // Heard while the game is paused too: each start brings it forward, which ends the pause, so a link is answered in
@@ -67,7 +68,8 @@ int Play(const Options& options, LinkSocket& links) {
     });
     host.Run();
     if (!Preferences::Save()) throw StateError("the preferences could not be saved");
-    return refused ? EXIT_FAILURE : EXIT_SUCCESS;
+    if (!options.link.empty() && !followed) std::fprintf(stderr, "velmarto: %s\n", ClosedFirstLine().c_str());
+    return options.link.empty() || followed.value_or(false) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 /// A proxy named in the environment could not reach the local server. Call this before any thread starts.

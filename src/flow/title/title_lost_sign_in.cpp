@@ -1,7 +1,7 @@
 #include "content/settings/locale.h"
 #include "core/errors/except_handler.h"
+#include "core/versions/versions.h"
 #include "flow/title/title.h"
-#include "net/http/http_client.h"
 #include "net/sign_in/channel_temp.h"
 #include "net/sign_in/login_token.h"
 #include "platform/runtime/format.h"
@@ -102,7 +102,8 @@ bool Title::DescribeUnvouchedGuest(std::string& title, std::string& message) {
 
     Engine::Log::Warning("TITLE:SIGN_IN_MISSING:a guest's sign-in, which a server elsewhere cannot vouch for");
     title = Locale::Get(UNVOUCHED_TITLE);
-    message = Engine::Format(Locale::Get(UNVOUCHED_MESSAGE), Core::Web::HttpClient::ApiAddress());
+    // The address that the player gave, not the one of its calls that the server's manifest names.
+    message = Engine::Format(Locale::Get(UNVOUCHED_MESSAGE), Core::Versions::ManifestBaseUrl());
     return true;
 }
 

@@ -20,7 +20,7 @@ struct Loaded {
 
     std::string FilePath() const { return folder + "/credentials.json"; }
     /// Exists once the folder's credentials are in the keyring, and holds the name of their item.
-    std::string MarkPath() const { return folder + "/credentials.keyring"; }
+    std::string MarkPath() const { return folder + "/" + std::string(Folders::KEYRING_MARK); }
     std::string ItemName() const { return ReadWholeFile(MarkPath()).value_or(folder); }
 
     bool UsesFile() const { return !std::filesystem::exists(MarkPath()) && std::filesystem::exists(FilePath()); }

@@ -1,9 +1,14 @@
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <future>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "account/profile/account.h"
 #include "app/launch_link.h"
@@ -15,6 +20,7 @@
 #include "flow/collection/collection_play.h"
 #include "flow/lobby/lobby.h"
 #include "flow/tour/tour_play.h"
+#include "platform/engine/storage/whole_file.h"
 #include "platform/services/deep_links.h"
 #include "platform/services/link_socket.h"
 #include "support/app/composer_steps.h"
@@ -22,12 +28,14 @@
 #include "support/app/play_steps.h"
 #include "support/app/result_steps.h"
 #include "support/app/tour_steps.h"
+#include "support/platform/web_stub.h"
 #include "views/overlays/wait.h"
 #include "views/popups/popup.h"
 
 using namespace Program;
 using namespace Testing;
 using Model::Service::Implement::UriHandler;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -204,14 +212,53 @@ TEST_F(DeepLink, APlayIsSeenThroughToItsRewards) {
 }
 
 TEST_F(DeepLink, TheLinkThatStartsTheGameIsFollowedOnceThePlayerIsInOrSaysWhyNot) {
-    std::vector<std::string> refusals;
-    const auto refused = [&refusals](const std::string& status) { refusals.push_back(status); };
-    FollowWhenReady("velmarto://inapp/shop?category=gold", refused);
-    FollowWhenReady("velmarto://inapp/cellar", refused);
+    std::vector<std::string> answers;
+    const auto answered = [&answers](const Engine::DeepLinks::Answer& answer) {
+        answers.push_back(answer.taken ? "taken" : answer.status);
+    };
+    FollowWhenReady("velmarto://inapp/shop?category=gold", answered);
+    FollowWhenReady("velmarto://inapp/cellar", answered);
     game.StartAsReturningPlayer();
     game.WaitForPopup("ShopPopup");
-    EXPECT_THAT(refusals, testing::ElementsAre("method_not_found:/cellar"));
-    EXPECT_EQ(RefusalLine(refusals.front()), "the game refused the link: method_not_found:/cellar");
+    EXPECT_THAT(answers, testing::UnorderedElementsAre("taken", "method_not_found:/cellar"));
+    EXPECT_EQ(RefusalLine("method_not_found:/cellar"), "the game refused the link: method_not_found:/cellar");
+}
+
+TEST_F(DeepLink, AGameThatALinkStartsSaysSoWhenItClosesBeforeItCouldFollowTheLink) {
+    // The program as a player starts it, on a data folder with no player, so that its title holds the link.
+    const std::string program = (Server::ProgramFolder() / "velmarto").string(), folder = game.DataFolder().string();
+    const fs::path said = game.DataFolder() / "said.txt";
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const char* arguments[] = {program.c_str(), "--data-dir", folder.c_str(), "velmarto://inapp/shop", nullptr};
+    // Its window loads the graphics driver, which keeps a few blocks for the life of the process that the leak check
+    // of a checked build would report.
+    std::vector<std::string> variables{"ASAN_OPTIONS=detect_leaks=0"};
+    for (char** variable = environ; *variable; ++variable) {
+        if (!std::string_view(*variable).starts_with("ASAN_OPTIONS=")) variables.emplace_back(*variable);
+    }
+    std::vector<char*> environment;
+    for (std::string& variable : variables) environment.push_back(variable.data());
+    environment.push_back(nullptr);
+    pid_t started = 0;
+    ASSERT_EQ(posix_spawn(&started, program.c_str(), &files, nullptr, const_cast<char* const*>(arguments),
+                          environment.data()),
+              0);
+    posix_spawn_file_actions_destroy(&files);
+
+    // Once it answers a second start, its window is open; then the player closes it, as the desktop's signal does.
+    EXPECT_TRUE(Eventually([] { return Engine::LinkSocket::Send("", 1s).has_value(); }));
+    kill(started, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(started, &status, 0), started);
+
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), EXIT_FAILURE);
+    EXPECT_THAT(
+        Engine::ReadWholeFile(said),
+        testing::Optional(testing::EndsWith("velmarto: the link was not followed, because the game closed first\n")));
 }
 
 TEST_F(DeepLink, ASecondStartBringsTheRunningGameForwardAndHandsOverItsLink) {

@@ -106,9 +106,10 @@ TEST_F(LostSignIn, OnAServerElsewhereTheLoginPopupSaysThatItCannotVouchForAGuest
     game.WaitForPopup("LoginPopup");
     game.WaitUntil([&] { return game.IsShown("LoginPopup/Notice"); });
     EXPECT_EQ(game.TextOf("LoginPopup/Notice/Title"), "Your guest sign-in is missing");
+    // The address that the game was given, as the player knows it.
     EXPECT_THAT(game.TextOf("LoginPopup/Notice/Message"),
-                testing::MatchesRegex("This game plays on the server at http://127\\.0\\.0\\.1:[0-9]+/api, which "
-                                      "cannot vouch for a guest.+"));
+                testing::StartsWith("This game plays on the server at " + server.Address() +
+                                    ", which cannot vouch for a guest"));
     EXPECT_EQ(game.Log().Take("TITLE:SIGN_IN_MISSING:"), 1);
     game.Shoot("journey_lost_sign_in_elsewhere");
 }

@@ -290,6 +290,37 @@ TEST_F(Storage, AWholeStagedSaveCutOffAtItsRenameTakesThePlaceOfAnOlderOrMissing
     }
 }
 
+TEST_F(Storage, AWholeKeyringMarkCutOffAtItsRenameKeepsTheSignInsInTheKeyring) {
+    // A first keyring commit stores the item, then the mark that names it: a kill at the mark's rename must not send
+    // the next start to a file, where a new guest would be made.
+    const std::string mark = Folders::State() + "/credentials.keyring";
+    struct Case {
+        const char* what;
+        std::optional<std::string> main;
+        std::string staged;
+        bool keyring;
+    };
+    const Case cases[] = {
+        {"a first commit", std::nullopt, Folders::State(), true},
+        {"a later commit", "item", "item", true},
+        {"a mark cut short", std::nullopt, Folders::State().substr(0, 5), false},
+        {"an empty mark", std::nullopt, "", false},
+    };
+    for (const Case& trial : cases) {
+        Put(mark, trial.main);
+        ReplaceWholeFile(mark + ".new.tmp", trial.staged);
+        fs::rename(mark + ".new.tmp", mark + ".new");
+
+        Folders::SweepLeftovers();
+        Credentials::Reload();
+        EXPECT_FALSE(fs::exists(mark + ".new")) << trial.what;
+        EXPECT_EQ(ReadWholeFile(mark), trial.keyring ? std::optional(trial.staged) : std::nullopt) << trial.what;
+        // The tests' keyring cannot be reached; a folder that chose it says so and never falls back to a file.
+        EXPECT_EQ(Credentials::IsKeyringUnreachable(), trial.keyring) << trial.what;
+        game.Log().Take("");
+    }
+}
+
 TEST_F(Storage, WithoutAKeyringCredentialsGoToAFileOfTheirOwnerAlone) {
     Credentials::SetString("token", "secret");
     ASSERT_TRUE(Credentials::Commit());

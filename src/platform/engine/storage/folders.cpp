@@ -82,13 +82,17 @@ bool IsStagedDownload(const std::string& name) {
            std::ranges::all_of(letters, [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)); });
 }
 
-/// A staged save of preferences or credentials that reads whole. One cut off at its rename is: a kill there leaves it
-/// written and synced, and it may hold what the server answered, such as a new guest's only sign-in.
-bool IsWholeKeyValues(const fs::path& staged) {
+/// A staged save of preferences, credentials or the keyring's mark that reads whole. One cut off at its rename is: a
+/// kill there leaves it written and synced, and it may hold what the server answered, such as a new guest's only
+/// sign-in.
+bool IsWhole(const fs::path& staged) {
     const std::string target = staged.stem().string();
-    if (!target.ends_with(".json") && !target.ends_with(".json.good")) return false;
     const auto bytes = ReadWholeFile(staged);
-    return bytes && KeyValues::Parse(*bytes);
+    if (!bytes) return false;
+    // The mark is only ever written with the name of its item, which a commit reads from the mark itself or, for the
+    // first, takes from the folder. A mark cut short names another item, whose credentials a start would never find.
+    if (target == KEYRING_MARK) return *bytes == ReadWholeFile(staged.parent_path() / target).value_or(State());
+    return (target.ends_with(".json") || target.ends_with(".json.good")) && KeyValues::Parse(*bytes);
 }
 
 /// The staged save takes the place of a file that is missing or older: the rename that it was waiting for.
@@ -98,7 +102,7 @@ bool Adopt(const fs::path& staged) {
     std::error_code error;
     const auto stagedTime = fs::last_write_time(staged, error);
     const bool older = !fs::exists(target, error) || fs::last_write_time(target, error) < stagedTime;
-    if (error || !older || !IsWholeKeyValues(staged)) return false;
+    if (error || !older || !IsWhole(staged)) return false;
 
     fs::rename(staged, target, error);
     if (error) return false;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 /// Where the game keeps its files. Paths are absolute and have no final slash.
 namespace Engine::Folders {
@@ -18,10 +19,14 @@ std::string Temporary();
 /// What must outlive such a deletion: preferences, credentials, the local server's database. Only its owner can enter.
 const std::string& State();
 
+/// The file in State() whose presence says that the folder's credentials are in the desktop's keyring. It holds the
+/// name of their item, which is the State() folder that first stored them there.
+inline constexpr std::string_view KEYRING_MARK = "credentials.keyring";
+
 /// Removes what writes cut short by an earlier process left in the game's folders: staged saves in State() and
-/// staged downloads in Documents() and Temporary(). A staged save of preferences or credentials that is whole and newer
-/// than its file, or whose file is missing, was cut off only at its rename, and takes the file's place instead. Only
-/// while no other process uses these folders.
+/// staged downloads in Documents() and Temporary(). A staged save of preferences, credentials or the keyring's mark
+/// that is whole and newer than its file, or whose file is missing, was cut off only at its rename, and takes the
+/// file's place instead. Only while no other process uses these folders.
 void SweepLeftovers();
 
 /// The folder of the running program.
