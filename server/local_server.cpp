@@ -30,6 +30,21 @@ std::string AddressOf(int port) {
     return "http://127.0.0.1:" + std::to_string(port);
 }
 
+/// What `work` gives in one transaction of `service`. The game's own calls answer nothing on a failure, which is logged
+/// under `tag`: it is the game's process that asks, and it has no refusal to show.
+template <typename Result, typename Work>
+std::optional<Result> InOneTransaction(Service& service, const char* tag, Work work) try {
+    std::optional<Result> result;
+    service.Transact([&](World& world) { result = work(world); });
+    return result;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "SERVER:{}:{}\n", tag, error.what());
+    return std::nullopt;
+} catch (const Refusal& refusal) {
+    fmt::print(stderr, "SERVER:{}:{}\n", tag, static_cast<int>(refusal.code));
+    return std::nullopt;
+}
+
 }  // namespace
 
 struct LocalServer::State {
@@ -151,29 +166,15 @@ const Recovery& LocalServer::GetRecovery() const {
     return state_->recovery;
 }
 
-std::optional<GuestAccount> LocalServer::FindLostGuest(const std::string& userId, const std::string& password) try {
-    std::optional<GuestAccount> found;
-    state_->service.Transact(
-        [&](World& world) { found = LastPlayedGuest(world, {Provider::Guest, userId, password}); });
-    return found;
-} catch (const std::exception& error) {
-    fmt::print(stderr, "SERVER:FIND_LOST_GUEST:{}\n", error.what());
-    return std::nullopt;
-} catch (const Refusal& refusal) {
-    fmt::print(stderr, "SERVER:FIND_LOST_GUEST:{}\n", static_cast<int>(refusal.code));
-    return std::nullopt;
+std::optional<GuestAccount> LocalServer::FindLostGuest(const std::string& userId, const std::string& password) {
+    return InOneTransaction<GuestAccount>(state_->service, "FIND_LOST_GUEST", [&](World& world) {
+        return LastPlayedGuest(world, {Provider::Guest, userId, password});
+    });
 }
 
-std::optional<Credentials> LocalServer::TakeBackGuest(int64_t user) try {
-    std::optional<Credentials> renewed;
-    state_->service.Transact([&](World& world) { renewed = RenewGuestLogin(world, user); });
-    return renewed;
-} catch (const std::exception& error) {
-    fmt::print(stderr, "SERVER:TAKE_BACK_GUEST:{}\n", error.what());
-    return std::nullopt;
-} catch (const Refusal& refusal) {
-    fmt::print(stderr, "SERVER:TAKE_BACK_GUEST:{}\n", static_cast<int>(refusal.code));
-    return std::nullopt;
+std::optional<Credentials> LocalServer::TakeBackGuest(int64_t user) {
+    return InOneTransaction<Credentials>(state_->service, "TAKE_BACK_GUEST",
+                                         [&](World& world) { return RenewGuestLogin(world, user); });
 }
 
 Service& LocalServer::Game() {

@@ -32,6 +32,15 @@ protected:
         OpenCollection(game);
         game.Tap("Tabs/Easy");
     }
+
+    /// From a paused play, back through its detail page to the collection.
+    void LeaveThePlayThroughItsDetailPage() {
+        game.Tap("PauseMenu/Leave");
+        game.WaitUntilShown("Detail/Play", 30s);
+        game.WaitUntilSettled();
+        game.Back();
+        game.WaitFor<CollectionPlay>();
+    }
 };
 
 TEST_F(CollectionJourney, BrowsingPreviewsPiecesAndALockedOneLeadsToItsStage) {
@@ -88,12 +97,7 @@ TEST_F(CollectionJourney, LeavingAPlayReturnsToItsDetailPageAndBackLeadsOut) {
     StartFromDetailPage(game);
     WaitForChart(game);
     PausePlay(game);
-    game.Tap("PauseMenu/Leave");
-    game.WaitUntilShown("Detail/Play", 30s);
-    game.WaitUntilSettled();
-
-    game.Back();
-    game.WaitFor<CollectionPlay>();
+    LeaveThePlayThroughItsDetailPage();
     EXPECT_EQ(Game::MusicCode(), FIRST_PIECE);
     game.Tap("CollectionPlay/Back");
     game.WaitFor<Lobby>();
@@ -109,11 +113,7 @@ TEST_F(CollectionJourney, TheDetailPageAfterAPlayReturnsToThePiecesComposer) {
     // Whatever composer was last looked at, the page under the detail page is that of the piece just played.
     Game::SetComposerIndex(elsewhere);
     PausePlay(game);
-    game.Tap("PauseMenu/Leave");
-    game.WaitUntilShown("Detail/Play", 30s);
-    game.WaitUntilSettled();
-    game.Back();
-    game.WaitFor<CollectionPlay>();
+    LeaveThePlayThroughItsDetailPage();
     const std::string card = Engine::Format("Cards/{0}/Face/Composer", composer);
     game.WaitUntil([&] { return game.CanTap(card); }, 3s, "the piece's composer");
 
