@@ -13,7 +13,11 @@ set_source_files_properties(server/local_server.cpp
     PROPERTIES COMPILE_DEFINITIONS VELMARTO_INSTALLED_CONTENT="${installed_content}")
 
 # Before anything is copied: the desktop entry must be able to name the program, by a full path, as the copies are.
+# The prefix is checked as it was given, since making it absolute turns a backslash into a slash, and then as the
+# copies will have it, since a relative one takes the working folder in.
 install(CODE "
+    set(program \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/velmarto\")
+    include(\"${PROJECT_SOURCE_DIR}/cmake/desktop/check_prefix.cmake\")
     get_filename_component(CMAKE_INSTALL_PREFIX \"\${CMAKE_INSTALL_PREFIX}\" ABSOLUTE)
     set(program \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/velmarto\")
     include(\"${PROJECT_SOURCE_DIR}/cmake/desktop/check_prefix.cmake\")

@@ -119,7 +119,8 @@ class Install(Scratch):
         self.assertRegex(address, r"^http://127\.0\.0\.1:\d+$", errors)
 
     def test_a_prefix_that_the_entry_cannot_name_stops_the_install_before_anything_is_copied(self):
-        for character in '"%$':
+        # A backslash is checked as it was typed, before the path is made absolute, which turns it into a slash.
+        for character in '"%$\\':
             prefix = self.scratch / f"odd{character}prefix"
             done = install(prefix)
             self.assertNotEqual(done.returncode, 0, character)
@@ -168,6 +169,22 @@ class Uninstall(Scratch):
         before = everything_below(prefix)
         self.uninstalled(prefix)
         self.assertEqual(everything_below(prefix), before)
+
+    def test_it_removes_nothing_when_asked_for_help_or_given_what_it_does_not_know(self):
+        prefix = self.prepare("asked", other_entry=False)
+        installed(prefix)
+        after_install = everything_below(prefix)
+        cases = ((["--help"], 0, "stdout", "Usage: velmarto-uninstall"), (["-h"], 0, "stdout", "Usage:"),
+                 (["--yes"], 2, "stderr", "unknown argument: --yes"), (["now"], 2, "stderr", "unknown argument: now"),
+                 (["--help", "--all"], 2, "stderr", "nothing was removed"))
+        for arguments, status, stream, words in cases:
+            done = subprocess.run([prefix / "bin/velmarto-uninstall", *arguments], cwd="/", capture_output=True,
+                                  text=True)
+            self.assertEqual(done.returncode, status, arguments)
+            self.assertIn(words, getattr(done, stream), arguments)
+            self.assertEqual(everything_below(prefix), after_install, arguments)
+        self.assertIn(str(prefix), subprocess.run([prefix / "bin/velmarto-uninstall", "--help"], capture_output=True,
+                                                  text=True).stdout)
 
 
 class Fonts(Scratch):
