@@ -36,6 +36,8 @@ using View::Pop::Popup;
 
 namespace {
 
+constexpr const char* UNKNOWN_TOUR = "unknown_tour";
+
 /// Empty when the link has no such parameter.
 std::string TextOf(const Query& query, const std::string& name) {
     const auto found = query.find(name);
@@ -147,13 +149,18 @@ bool OpenInventory(const Query& query, const Done& done) {
 
 bool OpenTour(const Query& query, const Done& done) {
     const auto pack = LookUp(query, "pack", &Tour::GetPackage);
-    if (!pack) return UriHandler::Report(done, false, "unknown_tour");
+    if (!pack) return UriHandler::Report(done, false, UNKNOWN_TOUR);
 
     if (pack->IsPlayable())
         GoTo<TourPlay>(TourOptionsOf(query, *pack), Success(done, "tour_play"));
     else
         GoTo<Lobby>(Lobby::OpenOption{.selectedTourPackId = pack->Code()}, Success(done, "tour_pack_list"));
     return true;
+}
+
+std::optional<std::string> RefuseTour(const Query& query) {
+    if (!Tour::IsOpened() || LookUp(query, "pack", &Tour::GetPackage)) return std::nullopt;
+    return UNKNOWN_TOUR;
 }
 
 bool OpenCollection(const Query& query, const Done& done) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "controllers/deep_links/uri_handler.h"
 #include "foundation/text/uri_query.h"
 
@@ -23,6 +26,8 @@ bool OpenInventory(const Query& query, const Done& done);
 
 /// Refuses a pack that does not exist. One that has yet to be bought is shown in the lobby's list.
 bool OpenTour(const Query& query, const Done& done);
+/// "unknown_tour" for a pack that the catalogue lacks; none while the catalogue is not open, which cannot tell.
+std::optional<std::string> RefuseTour(const Query& query);
 
 bool OpenCollection(const Query& query, const Done& done);
 

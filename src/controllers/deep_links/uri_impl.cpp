@@ -30,32 +30,54 @@ bool ExecuteVelmarto_Apple_Signin(const Query& query, const Done& done) {
 struct Route {
     std::string_view host, path;
     bool (*execute)(const Query&, const Done&);
+    /// Why the link's parameters lead nowhere, or none. Empty when every value is welcome.
+    std::optional<std::string> (*refuse)(const Query&) = nullptr;
 };
 
 constexpr std::string_view IN_APP = "inapp", APPLE = "apple";
 
 constexpr Route ROUTES[] = {
-    {IN_APP, "/shop", &InAppLinks::OpenShop},          {IN_APP, "/inventory", &InAppLinks::OpenInventory},
-    {IN_APP, "/tour", &InAppLinks::OpenTour},          {IN_APP, "/collection", &InAppLinks::OpenCollection},
+    {IN_APP, "/shop", &InAppLinks::OpenShop},
+    {IN_APP, "/inventory", &InAppLinks::OpenInventory},
+    {IN_APP, "/tour", &InAppLinks::OpenTour, &InAppLinks::RefuseTour},
+    {IN_APP, "/collection", &InAppLinks::OpenCollection},
     {APPLE, "/signin", &ExecuteVelmarto_Apple_Signin},
 };
 
-bool ExecuteVelmarto(const Uri& uri, const Done& done) {
-    const auto refuse = [&](const std::string& status) { return UriHandler::Report(done, false, status); };
-    if (uri.host.empty()) return refuse("invalid_host");
-    if (uri.host != IN_APP && uri.host != APPLE) return refuse("host_not_found:" + uri.host);
-    if (uri.path.empty()) return refuse(uri.query.empty() ? "invalid_path" : "invalid_method");
+/// A link of the game's scheme with its route, or else why it leads nowhere.
+struct Checked {
+    const Route* route = nullptr;
+    std::string refusal;
+    Query query;
+};
+
+/// Reads no service but the tour catalogue, and that only once it is open, so that it judges a link while the game
+/// starts as well.
+Checked Check(const Uri& uri) {
+    if (uri.host.empty()) return {.refusal = "invalid_host"};
+    if (uri.host != IN_APP && uri.host != APPLE) return {.refusal = "host_not_found:" + uri.host};
+    if (uri.path.empty()) return {.refusal = uri.query.empty() ? "invalid_path" : "invalid_method"};
 
     const std::string path = Engine::Utf8::ToLower(uri.path);
     const auto route =
         std::ranges::find_if(ROUTES, [&](const Route& r) { return r.host == uri.host && r.path == path; });
-    if (route == std::end(ROUTES)) return refuse("method_not_found:" + path);
+    if (route == std::end(ROUTES)) return {.refusal = "method_not_found:" + path};
+
+    Checked checked{.route = &*route};
+    Ext::String::UriQuery::ParseQueryText(uri.query, checked.query);
+    if (const auto refusal = route->refuse ? route->refuse(checked.query) : std::nullopt) return {.refusal = *refusal};
+    return checked;
+}
+
+bool ExecuteVelmarto(const Uri& uri, const Done& done) {
+    const auto refuse = [&](const std::string& status) { return UriHandler::Report(done, false, status); };
+    const Checked checked = Check(uri);
+    if (!checked.route) return refuse(checked.refusal);
+    // What leads nowhere is refused before this, whenever the link comes.
     if (uri.host == IN_APP && !InAppLinks::HasPlayer()) return refuse(NOT_SIGNED_IN);
     if (uri.host == IN_APP && InAppLinks::IsBusy()) return refuse(BUSY);
 
-    Query query;
-    Ext::String::UriQuery::ParseQueryText(uri.query, query);
-    return route->execute(query, done);
+    return checked.route->execute(checked.query, done);
 }
 
 }  // namespace
@@ -76,6 +98,15 @@ public:
 
 Engine::Shared<Core::ISingleton> UriImpl::NewSingleton() {
     return Engine::MakeShared<_Singleton>();
+}
+
+std::optional<std::string> UriImpl::RefusalOf(const std::string& link) {
+    const auto uri = Uri::Parse(link);
+    if (!uri || uri->RepeatsParameter()) return "invalid_uri";
+    if (uri->scheme != Engine::DeepLinks::SCHEME) return "scheme_not_support:" + uri->scheme;
+
+    Checked checked = Check(*uri);
+    return checked.route ? std::nullopt : std::optional(std::move(checked.refusal));
 }
 
 bool UriImpl::IsRefusedForNow(const std::string& status) {

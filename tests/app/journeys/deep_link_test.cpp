@@ -50,6 +50,18 @@ protected:
         return ((*answer)->succeed ? "" : "refused ") + (*answer)->status.value_or("");
     }
 
+    /// Hands the game a link as a second start of the program does, while the game runs on, and gives what the
+    /// sender hears: "taken", or why it was refused.
+    std::string Hand(Engine::LinkSocket& links, const std::string& link) {
+        auto sent = std::async(std::launch::async, [link] { return Engine::LinkSocket::Send(link, 10s); });
+        while (sent.wait_for(0s) != std::future_status::ready) {
+            ServeLinks(links, [] {});
+            game.Step();
+        }
+        const auto answer = sent.get();
+        return !answer ? "no answer" : answer->taken ? "taken" : answer->status;
+    }
+
     /// The inventory that a link opens over a page that hides the top bar shows it, and the page hides it again.
     void ExpectTheInventoryWithItsTopBarOver(std::string_view page) {
         EXPECT_EQ(Follow("velmarto://inapp/inventory"), "piano_inventory");
@@ -222,6 +234,31 @@ TEST_F(DeepLink, TheLinkThatStartsTheGameIsFollowedOnceThePlayerIsInOrSaysWhyNot
     game.WaitForPopup("ShopPopup");
     EXPECT_THAT(answers, testing::UnorderedElementsAre("taken", "method_not_found:/cellar"));
     EXPECT_EQ(RefusalLine("method_not_found:/cellar"), "the game refused the link: method_not_found:/cellar");
+}
+
+TEST_F(DeepLink, OneHandedWhileTheGameStartsOrAtANewPlayersTitleWaitsForThePlayer) {
+    const auto links = Engine::LinkSocket::Listen();
+    game.Launch();
+
+    // Before the game's links are open, what a link names is judged all the same.
+    EXPECT_EQ(Hand(*links, "velmarto://inapp/collection"), "taken");
+    EXPECT_EQ(Hand(*links, "velmarto://inapp/cellar"), "method_not_found:/cellar");
+    EXPECT_FALSE(UriHandler::GetFunction(Engine::DeepLinks::SCHEME)) << "the game should still be starting";
+
+    game.WaitForPopup("LoginPopup");
+    EXPECT_EQ(Hand(*links, "velmarto://inapp/tour?pack=12x"), "unknown_tour");
+    EXPECT_EQ(Hand(*links, "velmarto://inapp/shop?category=gold"), "taken");
+    game.Run(1s);
+    EXPECT_FALSE(game.IsShown("ShopPopup")) << "before the sign-up";
+
+    game.Tap("LoginPopup/BtnGuest");
+    game.ChooseNickname("Clara");
+    game.Tap("TermsPopup2Btn/BtnOk");
+    game.WaitForPopup("ShopPopup");
+    game.WaitUntilSettled();
+    // The newer link took the place of the one that waited, so the collection never opened.
+    EXPECT_TRUE(Core::Present::CurrentPresentType().Is<Presents::Lobby>());
+    game.Shoot("journey_link_held_through_sign_up");
 }
 
 TEST_F(DeepLink, AGameThatALinkStartsSaysSoWhenItClosesBeforeItCouldFollowTheLink) {
