@@ -60,7 +60,7 @@ TEST_F(Season, JoiningGivesAGroupOfTenAndItsFeed) {
     EXPECT_EQ(league->DayOfMonth(), 15);
     EXPECT_NEAR(league->GetTimer()->GetDurationMs(), 12 * 3'600'000, 5000);
 
-    ASSERT_FALSE(RankingCache::Enabled());
+    ASSERT_TRUE(RankingCache::Enabled()) << "the game's own configuration turns the cache on";
     EXPECT_EQ(LeagueFeed::GetActiveLogFeeds().size(), 7u);
 
     EXPECT_EQ(Answer<League::JoinResult>(&League::Join), League::JoinResult::AlreadyJoined);
