@@ -44,12 +44,16 @@ void ApplyPlayers(const Shared<PlayersLoad>& load, League::Statuses members, Lea
     load->result = load->league->IsExpired() ? Result::OkAsOldSeason : Result::Ok;
     League::SetCurrentLeague(load->league);
 
+    // Without the ranking cache the answer's feed records are left unapplied.
+    if (!RankingCache::Enabled()) {
+        load->done = true;
+        return;
+    }
+
     const auto finish = [load, feeds = std::move(feeds)](bool /*cached*/) {
         LeagueFeed::UpdateFromNet(load->league, feeds);
         load->done = true;
     };
-    if (!RankingCache::Enabled()) return finish(false);
-
     RankingCache::Overwrite(load->league, load->requestedAt, load->league->EndAt().value_or(load->requestedAt),
                             WhileOpen<League>(finish));
 }

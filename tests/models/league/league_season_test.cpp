@@ -60,11 +60,32 @@ TEST_F(Season, JoiningGivesAGroupOfTenAndItsFeed) {
     EXPECT_EQ(league->DayOfMonth(), 15);
     EXPECT_NEAR(league->GetTimer()->GetDurationMs(), 12 * 3'600'000, 5000);
 
-    ASSERT_FALSE(RankingCache::Enabled());
+    ASSERT_TRUE(RankingCache::Enabled()) << "the game's own configuration turns the cache on";
     EXPECT_EQ(LeagueFeed::GetActiveLogFeeds().size(), 7u);
 
     EXPECT_EQ(Answer<League::JoinResult>(&League::Join), League::JoinResult::AlreadyJoined);
     ExpectBalancesOfFreshLogin();
+}
+
+TEST_F(Season, AnAnswersFeedIsTakenUpOnlyWithTheRankingCache) {
+    JoinLeague();
+    const struct {
+        bool cacheEnabled;
+        size_t activeFeeds;
+    } cases[] = {{false, 0}, {true, 7}};
+
+    for (const auto& [cacheEnabled, activeFeeds] : cases) {
+        SCOPED_TRACE(cacheEnabled ? "with the cache" : "without the cache");
+        cacheEnabled ? EnableRankingCache() : DisableRankingCache();
+        LeagueFeed::Open();
+
+        const Players players = LoadPlayers(/*forceWrite=*/true);
+        ASSERT_EQ(players.result, League::GetPlayersResult::Ok);
+        EXPECT_EQ(League::CurrentLeague(), players.league);
+        EXPECT_EQ(LeagueFeed::GetLeague(), cacheEnabled ? players.league : nullptr);
+        EXPECT_EQ(LeagueFeed::GetActiveLogFeeds().size(), activeFeeds);
+        EXPECT_EQ(Ext::IO::Storage::Exists(RankingCache::ToPath("league_total/1.csv")), cacheEnabled);
+    }
 }
 
 TEST_F(Season, TheWinnerIsPromotedAndPaid) {

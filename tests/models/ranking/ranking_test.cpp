@@ -172,6 +172,30 @@ TEST_F(Rankings, TheCacheServesOnlyAnUnforcedFirstPage) {
     EXPECT_EQ(server.Requests().Count("TourGame/getRanking"), 1);
 }
 
+TEST_F(Rankings, TheGamesOwnConfigurationKeepsEveryKindOfFirstPageForAMinute) {
+    JoinLeague();
+    const int64_t pack = Tour::GetPackageAtIndex(0)->Code();
+    const std::pair<const char*, Engine::Action> kinds[] = {
+        {PAGE, [this] { ASSERT_EQ(Load(0), Result::Ok); }},
+        {"TourGame/getRanking",
+         [this, pack] {
+             Ranking::Total::LoadGroup(false, false, true, 0, pack, HARD, Note());
+             ASSERT_EQ(Outcome(), Result::Ok);
+         }},
+        {"League/getGroupPlayers", [this] { ASSERT_EQ(LoadPlayers().result, League::GetPlayersResult::Ok); }},
+    };
+
+    for (const auto& [route, load] : kinds) {
+        SCOPED_TRACE(route);
+        load();
+        load();
+        EXPECT_EQ(server.Requests().Count(route), 1) << "the second answer comes from the cache";
+        PassTime(2min);
+        load();
+        EXPECT_EQ(server.Requests().Count(route), 2) << "once the minute is over the server is asked again";
+    }
+}
+
 TEST_F(Rankings, AFirstPageIsKeptInTheFilesFormatAndOnlyServedWhole) {
     EnableRankingCache();
     ReplyOnce(MY_RANK, "[0,4]");

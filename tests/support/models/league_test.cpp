@@ -14,6 +14,8 @@ using Engine::MakeShared;
 namespace Testing {
 namespace {
 
+constexpr int64_t RANKING_CACHE_ENABLED = 1555001;
+
 void Configure(int64_t id, int value) {
     const auto row = MakeShared<Domain::Asset::GameConfigData>();
     row->integerValue = value;
@@ -43,10 +45,15 @@ void LeagueTest::PassTime(std::chrono::milliseconds time) {
 }
 
 void LeagueTest::EnableRankingCache() {
-    constexpr int64_t ENABLED = 1555001, MUSIC_SECONDS = 1555002, TOTAL_SECONDS = 1555003;
-    Configure(ENABLED, 1);
+    constexpr int64_t MUSIC_SECONDS = 1555002, TOTAL_SECONDS = 1555003;
+    Configure(RANKING_CACHE_ENABLED, 1);
     Configure(MUSIC_SECONDS, 60);
     Configure(TOTAL_SECONDS, 60);
+    RankingCache::Open();
+}
+
+void LeagueTest::DisableRankingCache() {
+    Configure(RANKING_CACHE_ENABLED, 0);
     RankingCache::Open();
 }
 

@@ -32,6 +32,7 @@ protected:
     void PassTime(std::chrono::milliseconds time);
     /// With entries of every kind good for a minute.
     static void EnableRankingCache();
+    static void DisableRankingCache();
 
     static int64_t Me();
     static Status Member(int64_t owner, std::optional<int> total, const std::string& nickname = "Robert");
