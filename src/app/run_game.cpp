@@ -1,5 +1,6 @@
 #include "app/run_game.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -78,10 +79,12 @@ int Play(const Options& options, LinkSocket& links) {
 void OpenFolders(const Options& options) try {
     Folders::Open(options.dataFolder);
 } catch (const Folders::NotWritable& failure) {
-    const std::string problem = "Cannot write to the folder " + failure.folder.string() + " (" + failure.reason +
-                                "), so nothing could be saved. Make that folder writable, or start the game with "
-                                "--data-dir and another folder.";
+    // The window's lines are not wrapped for it; the standard error gets one line.
+    std::string problem = "Cannot write to the folder " + failure.folder.string() + " (" + failure.reason +
+                          "),\nso nothing could be saved.\nMake that folder writable, or start the game with "
+                          "--data-dir and another folder.";
     ShowErrorWindow("Velmarto cannot start", problem);
+    std::ranges::replace(problem, '\n', ' ');
     throw StateError(problem);
 }
 
