@@ -42,10 +42,14 @@ bool IsDiskFull(const fs::path& folder) {
 
 using Cause = StorageFailure::Cause;
 
+/// A read-only disk, the modes, or an immutable file.
+bool IsWriteRefused(std::error_code error) {
+    return error == std::errc::read_only_file_system || error == std::errc::permission_denied ||
+           error == std::errc::operation_not_permitted;
+}
+
 Cause CauseOf(const fs::path& file, std::error_code error) {
-    if (error == std::errc::read_only_file_system || error == std::errc::permission_denied ||
-        error == std::errc::operation_not_permitted)
-        return Cause::ReadOnly;
+    if (IsWriteRefused(error)) return Cause::ReadOnly;
     return IsDiskFull(FolderOf(file)) ? Cause::DiskFull : Cause::Other;
 }
 
@@ -59,7 +63,7 @@ void RequireWritable(const fs::path& file) {
     for (const fs::path& path : paths) {
         if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) continue;
         const std::error_code error(errno, std::generic_category());
-        if (CauseOf(file, error) == Cause::ReadOnly)
+        if (IsWriteRefused(error))
             throw StorageFailure(fmt::format("{}: {}", path.string(), error.message()), Cause::ReadOnly);
     }
 }
