@@ -44,6 +44,8 @@ int main(int argc, char** argv) try {
 } catch (const Server::StorageFailure& error) {
     fmt::print(stderr, "velmarto-server: {}\n", error.what());
     if (error.IsDiskFull()) fmt::print(stderr, "velmarto-server: the disk is full; free some space and start again\n");
+    if (error.IsReadOnly())
+        fmt::print(stderr, "velmarto-server: the saved game cannot be written; make it writable and start again\n");
     return 1;
 } catch (const std::exception& error) {
     fmt::print(stderr, "velmarto-server: {}\n", error.what());

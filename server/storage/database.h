@@ -18,6 +18,8 @@ public:
     int Code() const { return code_; }
     /// The file is no database, or its pages do not fit together.
     bool IsDamage() const;
+    /// SQLite could only read the file, or could not make its log beside it.
+    bool IsReadOnly() const;
 
 private:
     int code_;

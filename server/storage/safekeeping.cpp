@@ -5,8 +5,10 @@
 #include <fstream>
 #include <optional>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include "server/storage/checkup.h"
 #include "server/storage/database.h"
@@ -36,6 +38,34 @@ bool IsDiskFull(const fs::path& folder) {
     struct statvfs disk{};
     if (statvfs(folder.c_str(), &disk) != 0) return false;
     return uintmax_t{disk.f_bavail} * disk.f_frsize < FULL_DISK_BYTES;
+}
+
+using Cause = StorageFailure::Cause;
+
+/// A read-only disk, the modes, or an immutable file.
+bool IsWriteRefused(std::error_code error) {
+    return error == std::errc::read_only_file_system || error == std::errc::permission_denied ||
+           error == std::errc::operation_not_permitted;
+}
+
+Cause CauseOf(const fs::path& file, std::error_code error) {
+    if (IsWriteRefused(error)) return Cause::ReadOnly;
+    return IsDiskFull(FolderOf(file)) ? Cause::DiskFull : Cause::Other;
+}
+
+/// Throws when the saved game, SQLite's files beside it or their folder can be read but not written. SQLite would open
+/// such a file all the same and refuse every change later, so this is found before anything is read or set aside. The
+/// modes alone do not tell: a read-only disk or an immutable file stops root too, whom the modes do not.
+void RequireWritable(const fs::path& file) {
+    std::vector<fs::path> paths{file};
+    for (const std::string_view companion : COMPANIONS) paths.push_back(WithSuffix(file, companion));
+    paths.push_back(FolderOf(file));
+    for (const fs::path& path : paths) {
+        if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) continue;
+        const std::error_code error(errno, std::generic_category());
+        if (IsWriteRefused(error))
+            throw StorageFailure(fmt::format("{}: {}", path.string(), error.message()), Cause::ReadOnly);
+    }
 }
 
 /// In local time, as the player knows it.
@@ -161,11 +191,15 @@ Database OpenSavedGame(const fs::path& file, bool expected, std::span<const Kept
     }
 
     try {
+        RequireWritable(file);
         return Open(file, expected, signIns, recovery);
     } catch (const DatabaseError& error) {
-        throw StorageFailure(fmt::format("{}: {}", file.string(), error.what()), IsDiskFull(FolderOf(file)));
+        const Cause cause = error.IsReadOnly()           ? Cause::ReadOnly
+                            : IsDiskFull(FolderOf(file)) ? Cause::DiskFull
+                                                         : Cause::Other;
+        throw StorageFailure(fmt::format("{}: {}", file.string(), error.what()), cause);
     } catch (const fs::filesystem_error& error) {
-        throw StorageFailure(error.what(), IsDiskFull(FolderOf(file)));
+        throw StorageFailure(error.what(), CauseOf(file, error.code()));
     }
 }
 

@@ -40,13 +40,19 @@ struct Recovery {
 /// The saved game can neither be opened, nor set aside and replaced. Nothing in it was changed.
 class StorageFailure : public std::runtime_error {
 public:
-    StorageFailure(const std::string& what, bool diskFull) : std::runtime_error(what), diskFull_(diskFull) {}
+    enum class Cause {
+        Other,
+        DiskFull,  ///< Freeing space on the disk would let it open.
+        ReadOnly,  ///< It can be read but not written, or its folder cannot be: making them writable would let it open.
+    };
 
-    /// Freeing space on the disk would let it open.
-    bool IsDiskFull() const { return diskFull_; }
+    StorageFailure(const std::string& what, Cause cause) : std::runtime_error(what), cause_(cause) {}
+
+    bool IsDiskFull() const { return cause_ == Cause::DiskFull; }
+    bool IsReadOnly() const { return cause_ == Cause::ReadOnly; }
 
 private:
-    bool diskFull_;
+    Cause cause_;
 };
 
 /// Opens the database `file` and lays out its tables. Checks every page first, and that the schema is all there; a
@@ -55,6 +61,8 @@ private:
 /// and a whole database that holds none of them is replaced too, if a copy holds one. After each such start a new
 /// copy is made.
 ///
+/// A saved game that can be read but not written, or whose folder cannot be written, is no damage: it is left as it is,
+/// before anything is checked, and told as read-only.
 /// The empty path gives a database in memory. Throws StorageFailure.
 Database OpenSavedGame(const std::filesystem::path& file, bool expected, std::span<const KeptSignIn> signIns,
                        Recovery& recovery);

@@ -31,6 +31,8 @@ constexpr int64_t NOT_OPENED = 90051012;
 constexpr int64_t NOT_OPENED_MESSAGE = 90051013;  ///< {0} what went wrong.
 constexpr int64_t NOT_STARTED = 90051014;
 constexpr int64_t NOT_STARTED_MESSAGE = 90051015;  ///< {0} what went wrong.
+constexpr int64_t READ_ONLY = 90051016;
+constexpr int64_t READ_ONLY_MESSAGE = 90051017;  ///< {0} what cannot be written, and why.
 
 /// Those of every channel, a guest's or a social account's, by the login that each names on the game server.
 std::vector<Server::KeptSignIn> KeptSignIns() {
@@ -104,6 +106,12 @@ StartNotice FailureNotice(const std::exception& failure) {
     const auto* storage = dynamic_cast<const Server::StorageFailure*>(&failure);
     if (storage && storage->IsDiskFull())
         return {.titleId = DISK_FULL, .messageId = DISK_FULL_MESSAGE, .buttonId = QUIT, .quits = true};
+    if (storage && storage->IsReadOnly())
+        return {.titleId = READ_ONLY,
+                .messageId = READ_ONLY_MESSAGE,
+                .buttonId = QUIT,
+                .arguments = {failure.what()},
+                .quits = true};
     if (storage)
         return {.titleId = NOT_OPENED,
                 .messageId = NOT_OPENED_MESSAGE,

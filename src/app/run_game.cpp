@@ -1,5 +1,6 @@
 #include "app/run_game.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include "app/launch_link.h"
 #include "app/local_game_server.h"
 #include "app/wiring/wiring.h"
+#include "platform/engine/error_window.h"
 #include "platform/engine/host.h"
 #include "platform/engine/scene/resources.h"
 #include "platform/engine/scene/screen.h"
@@ -72,6 +74,20 @@ int Play(const Options& options, LinkSocket& links) {
     return options.link.empty() || followed.value_or(false) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+/// Without folders that it can write, the game could keep nothing, so it stops before it starts anything; and says why
+/// in a window too, since a game started from the desktop's menu has no terminal to read.
+void OpenFolders(const Options& options) try {
+    Folders::Open(options.dataFolder);
+} catch (const Folders::NotWritable& failure) {
+    // The window's lines are not wrapped for it; the standard error gets one line.
+    std::string problem = "Cannot write to the folder " + failure.folder.string() + " (" + failure.reason +
+                          "),\nso nothing could be saved.\nMake that folder writable, or start the game with "
+                          "--data-dir and another folder.";
+    ShowErrorWindow("Velmarto cannot start", problem);
+    std::ranges::replace(problem, '\n', ' ');
+    throw StateError(problem);
+}
+
 /// A proxy named in the environment could not reach the local server. Call this before any thread starts.
 void KeepLoopbackOffProxies() {
     const char* listed = std::getenv("no_proxy");
@@ -87,7 +103,7 @@ int RunGame(const Options& options) {
     std::signal(SIGPIPE, SIG_IGN);
     KeepLoopbackOffProxies();
     Resources::SetFolder(Server::ContentFolder() / "builtin");
-    Folders::Open(options.dataFolder);
+    OpenFolders(options);
 
     if (const auto links = LinkSocket::Listen()) return Play(options, *links);
     HandOver(options);

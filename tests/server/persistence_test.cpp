@@ -1,8 +1,10 @@
 #include "persistence.h"
 
 #include <fstream>
+#include <map>
 
 #include "server/storage/database.h"
+#include "support/server/unwritable.h"
 
 namespace Testing {
 namespace {
@@ -200,6 +202,40 @@ TEST_F(Persistence, ADatabaseThatCannotBeOpenedSaysWhy) {
         EXPECT_FALSE(failure.IsDiskFull());
         EXPECT_THAT(failure.what(), testing::HasSubstr("file/server.sqlite"));
     }
+}
+
+TEST_F(Persistence, ASavedGameThatCannotBeWrittenIsToldAtTheStartAndLeftAsItIs) {
+    Restart();
+    client.SignUp("Fanny");
+    lasting.reset();
+    const auto files = [&] {
+        std::map<std::string, std::string> found;
+        for (const auto& file : fs::directory_iterator(folder))
+            found[file.path().filename()] = Server::HashSecret(ReadAll(file.path()));
+        return found;
+    };
+    const auto before = files();
+
+    // SQLite opens a file that it can only read without a word; a folder that cannot be written keeps it from making
+    // its log.
+    for (const fs::path& stopped : {database, folder}) {
+        {
+            const Unwritable unwritable(stopped);
+            try {
+                Restart(0ms, /*expected=*/true);
+                ADD_FAILURE() << "it started on " << stopped;
+            } catch (const Server::StorageFailure& failure) {
+                EXPECT_TRUE(failure.IsReadOnly()) << failure.what();
+                EXPECT_FALSE(failure.IsDiskFull()) << failure.what();
+                EXPECT_THAT(failure.what(), testing::StartsWith(stopped.string() + ": ")) << failure.what();
+            }
+        }
+        EXPECT_EQ(files(), before) << stopped;
+    }
+
+    Restart();
+    EXPECT_EQ(Recovery().kind, Server::Recovery::Kind::None);
+    EXPECT_EQ(client.LogIn()["objectId"].Integer(), client.user);
 }
 
 TEST_F(Persistence, AFullDiskAndADamagedFileAreToldApartFromOtherFailures) {

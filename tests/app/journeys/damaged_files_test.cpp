@@ -13,6 +13,7 @@
 #include "server/protocol/crypto.h"
 #include "support/app/journey.h"
 #include "support/app/tour_steps.h"
+#include "support/server/unwritable.h"
 #include "views/overlays/toast.h"
 #include "views/popups/notice_popup.h"
 
@@ -241,10 +242,37 @@ TEST_F(EmptySavedGame, WithoutACopyStartsAfreshAndThePlayerIsTold) {
 
 TEST_F(DamagedFiles, AFullDiskAtTheStartIsShownAndEndsTheGame) {
     game.Launch();
-    Program::Presents::StartNotices::Add(Program::FailureNotice(Server::StorageFailure("no room", /*diskFull=*/true)));
+    Program::Presents::StartNotices::Add(
+        Program::FailureNotice(Server::StorageFailure("no room", Server::StorageFailure::Cause::DiskFull)));
     EXPECT_THAT(NoticeText(game), testing::MatchesRegex("The disk is full \\| Velmarto cannot open your saved game "
                                                         "because the disk is full.+ \\| QUIT"));
     game.Shoot("journey_disk_full");
+
+    game.Tap("SystemPopup1Btn/BtnOk");
+    game.WaitUntil(&Engine::World::IsQuitRequested);
+}
+
+TEST_F(DamagedFiles, ASavedGameThatCannotBeWrittenIsShownAtTheStartAndEndsTheGame) {
+    Server::Options options = TestServer::DefaultOptions();
+    options.databaseFile = game.DataFolder() / "saved/server.sqlite";
+    const TestServer::Guest guest = TestServer(options).CreateGuest();
+    options.keptSignIns = {{0, guest.userId}};
+    options.savedGameExpected = true;
+
+    const Unwritable unwritable(options.databaseFile);
+    const Program::LocalGameServer local(options);
+    ASSERT_EQ(local.notices.size(), 1);
+    EXPECT_FALSE(local.server);
+    EXPECT_EQ(game.Log().Take("APP:LOCAL_SERVER_FAILED:"), 1);
+
+    game.Launch();
+    Program::Presents::StartNotices::Add(local.notices.front());
+    EXPECT_THAT(NoticeText(game),
+                testing::MatchesRegex("Your saved game cannot be written \\| Velmarto cannot write to your saved game, "
+                                      "so nothing you play could be kept\\. Nothing in it has been changed\\..*"
+                                      "Make it and its folder writable, then start the game again\\..*"
+                                      "saved/server\\.sqlite: .+ \\| QUIT"));
+    game.Shoot("journey_saved_game_read_only");
 
     game.Tap("SystemPopup1Btn/BtnOk");
     game.WaitUntil(&Engine::World::IsQuitRequested);

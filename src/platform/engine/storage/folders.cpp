@@ -38,7 +38,7 @@ std::string MakeWritable(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
-    if (error) throw std::runtime_error("cannot write to " + folder.string() + ": " + error.message());
+    if (error) throw NotWritable(folder, error.message());
     return fs::canonical(folder);
 }
 

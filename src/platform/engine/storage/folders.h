@@ -2,13 +2,24 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 /// Where the game keeps its files. Paths are absolute and have no final slash.
 namespace Engine::Folders {
 
-/// Makes the folders under `dataFolder`, or without one in the user's XDG folders. Throws when they cannot be written.
+/// A folder of the game's that cannot be made or written.
+struct NotWritable : std::runtime_error {
+    NotWritable(const std::filesystem::path& folder, const std::string& reason)
+        : std::runtime_error("cannot write to " + folder.string() + ": " + reason), folder(folder), reason(reason) {}
+
+    std::filesystem::path folder;
+    std::string reason;  ///< The system's words, such as "Read-only file system".
+};
+
+/// Makes the folders under `dataFolder`, or without one in the user's XDG folders. Throws NotWritable when they cannot
+/// be written.
 /// A process that never calls this gets a private folder that is removed at exit, so no test meets a player's data.
 void Open(const std::optional<std::filesystem::path>& dataFolder);
 
