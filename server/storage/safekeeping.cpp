@@ -118,7 +118,9 @@ std::optional<Database> Inspect(const fs::path& file, bool expected, std::string
     return std::nullopt;
 }
 
-Database Open(const fs::path& file, bool expected, std::span<const KeptSignIn> signIns, Recovery& recovery) {
+Database Open(const fs::path& file, bool expected, std::span<const KeptSignIn> signIns, Recovery& recovery,
+              GoodCopies::Run& run) {
+    GoodCopies::AdoptStaged(file);
     std::optional<Database> database = Inspect(file, expected || !GoodCopies::Of(file).empty(), recovery.damage);
 
     // An account that the database lacks and a copy holds was lost with the database; one that no copy holds may be
@@ -147,13 +149,14 @@ Database Open(const fs::path& file, bool expected, std::span<const KeptSignIn> s
 
     if (!database) database.emplace(file);
     PrepareSchema(*database);
-    GoodCopies::Make(*database, file);
+    GoodCopies::Make(*database, file, run);
     return std::move(*database);
 }
 
 }  // namespace
 
-Database OpenSavedGame(const fs::path& file, bool expected, std::span<const KeptSignIn> signIns, Recovery& recovery) {
+Database OpenSavedGame(const fs::path& file, bool expected, std::span<const KeptSignIn> signIns, Recovery& recovery,
+                       GoodCopies::Run& run) {
     if (file.empty()) {
         Database database(file);
         PrepareSchema(database);
@@ -161,7 +164,7 @@ Database OpenSavedGame(const fs::path& file, bool expected, std::span<const Kept
     }
 
     try {
-        return Open(file, expected, signIns, recovery);
+        return Open(file, expected, signIns, recovery, run);
     } catch (const DatabaseError& error) {
         throw StorageFailure(fmt::format("{}: {}", file.string(), error.what()), IsDiskFull(FolderOf(file)));
     } catch (const fs::filesystem_error& error) {
