@@ -18,9 +18,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-/// Start copies kept, each with the copy before it: this run's and the one before it, or the last two while this
-/// run's is still the newest.
-constexpr size_t START_COPIES = 2;
+/// Start copies kept, each with the copy before it: this run's and those of the two runs before it. Each start of the
+/// game signs in, which is a change, so a player who starts it again and again soon after a loss still has a copy
+/// from before it.
+constexpr size_t START_COPIES = 3;
 /// The first copy of each of this many hours, and days, that hold one.
 constexpr size_t HOURS = 2;
 constexpr size_t DAYS = 2;

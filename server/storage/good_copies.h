@@ -13,7 +13,7 @@ class Database;
 /// copy that it replaces becomes a generation, "{file}.good-{local time}", or "{file}.good-{local time}-start" when it
 /// held the saved game as a start of the server found it. The generations kept are spread so that no one copy, however
 /// it came to be, pushes out every older one, nor does the run of copies after one start: the last one; the copies of
-/// the last two starts, each with the last copy before it; and the first of each of the last two hours, and of the
+/// the last three starts, each with the last copy before it; and the first of each of the last two hours, and of the
 /// last two days, that hold a copy. A copy that holds the same as the newest replaces nothing, so a start and a stop
 /// with no change move none.
 namespace GoodCopies {

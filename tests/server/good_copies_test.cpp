@@ -137,15 +137,15 @@ TEST_F(GoodCopies, ADamagedNewestCopyGivesWayToTheGenerationBefore) {
     EXPECT_EQ(SetAside().size(), 2);  // The database, and the copy that could not serve.
 }
 
-TEST_F(GoodCopies, TheCopiesOfTheLastTwoStartsAndTheCopyBeforeEachOutliveAnyRunOfChanges) {
+TEST_F(GoodCopies, TheCopiesOfTheLastThreeStartsAndTheCopyBeforeEachOutliveAnyRunOfChanges) {
     Restart();
     client.SignUp("Fanny");
     lasting->SettleCopies();
     ChangeGold(1, 1min);
     lasting.reset();
 
-    // Two runs, days apart, of changes six hours apart; the second starts from the last copy of the first.
-    for (const int64_t run : {100, 200}) {
+    // Three runs, days apart, of changes six hours apart; each starts from the last copy of the one before.
+    for (const int64_t run : {100, 200, 300}) {
         now += std::chrono::milliseconds(std::chrono::days(5)).count();
         Restart();
         for (int64_t change = 1; change <= 10; ++change) ChangeGold(run + change, 6h);
@@ -154,14 +154,16 @@ TEST_F(GoodCopies, TheCopiesOfTheLastTwoStartsAndTheCopyBeforeEachOutliveAnyRunO
 
     const std::vector<int64_t> kept = GoldInGenerations();
     // The saved game as each start found it, and the last copy before each.
-    EXPECT_THAT(kept, testing::IsSupersetOf({110, 109, 1, 3000}));
-    // Nothing else of the first run, nor the start before those two: the blank database.
-    for (int64_t change = 101; change <= 108; ++change) EXPECT_THAT(kept, testing::Not(testing::Contains(change)));
+    EXPECT_THAT(kept, testing::IsSupersetOf({210, 209, 110, 109, 1, 3000}));
+    // Nothing else of the first two runs, nor the start before those three: the blank database.
+    for (int64_t change = 101; change <= 208; ++change) {
+        if (change != 109 && change != 110) EXPECT_THAT(kept, testing::Not(testing::Contains(change))) << change;
+    }
     EXPECT_THAT(kept, testing::Not(testing::Contains(-1)));
-    // Besides, the newest, and the first of the last two hours and of the last two days: of the second run alone.
-    EXPECT_EQ(kept.front(), 209);
-    EXPECT_THAT(kept, testing::Contains(208));
-    EXPECT_LE(kept.size(), 9);
+    // Besides, the newest, and the first of the last two hours and of the last two days: of the last run alone.
+    EXPECT_EQ(kept.front(), 309);
+    EXPECT_THAT(kept, testing::Contains(308));
+    EXPECT_LE(kept.size(), 11);
 }
 
 TEST_F(GoodCopies, ADatabaseThatLostRowsButPassesEveryCheckPushesOutNoCopyOfWhatItLostWithinARun) {
