@@ -35,7 +35,7 @@ std::vector<std::filesystem::path> Of(const std::filesystem::path& file);
 /// Where a new copy is written before it is put in place: "{file}.good.new".
 std::filesystem::path Staged(const std::filesystem::path& file);
 
-/// A copy that a stop cut off between its check and its renames is whole, and may hold what no other copy does, such
+/// A copy that a kill cut off between its check and its renames is whole, and may hold what no other copy does, such
 /// as a new guest's account: it takes its place when it is newer than "{file}.good", or there is none. Any other
 /// staged copy was not finished, and is removed. Call at the start, before anything reads the copies.
 void AdoptStaged(const std::filesystem::path& file);
