@@ -24,13 +24,14 @@ Service::Service(const Options& options, const Value& build, Recovery& recovery)
       apiVersion_(build["versionApi"].Integer()),
       clock_(options.clock),
       databaseFile_(options.databaseFile),
-      database_(OpenSavedGame(options.databaseFile, options.savedGameExpected, options.keptSignIns, recovery)),
-      keeper_(databaseFile_.empty() ? nullptr : std::make_unique<CopyKeeper>(databaseFile_)) {}
+      copies_{.clock = [this] { return Now(); }},
+      database_(OpenSavedGame(options.databaseFile, options.savedGameExpected, options.keptSignIns, recovery, copies_)),
+      keeper_(databaseFile_.empty() ? nullptr : std::make_unique<CopyKeeper>(databaseFile_, copies_)) {}
 
 Service::~Service() {
     if (!keeper_) return;
     keeper_.reset();
-    GoodCopies::Make(database_, databaseFile_);
+    GoodCopies::Make(database_, databaseFile_, copies_);
 }
 
 std::string Service::Answer(const std::string& route, const std::string& token, const Array& parameters) {

@@ -6,6 +6,7 @@
 #include "server/api/call.h"
 #include "server/local_server.h"
 #include "server/storage/copy_keeper.h"
+#include "server/storage/good_copies.h"
 
 namespace Server {
 
@@ -45,6 +46,7 @@ private:
     const std::filesystem::path databaseFile_;
     std::atomic<int64_t> clockOffset_ = 0;
     std::mutex mutex_;
+    GoodCopies::Run copies_;  ///< Before the database, whose start makes its first copy.
     Database database_;
     std::unique_ptr<CopyKeeper> keeper_;  ///< After the database, whose start makes the first copy.
 };

@@ -20,8 +20,8 @@ constexpr auto LATEST = 1s;
 
 }  // namespace
 
-CopyKeeper::CopyKeeper(std::filesystem::path file)
-    : file_(std::move(file)), worker_([this](const std::stop_token& stop) { Run(stop); }) {}
+CopyKeeper::CopyKeeper(std::filesystem::path file, GoodCopies::Run& run)
+    : file_(std::move(file)), run_(run), worker_([this](const std::stop_token& stop) { Run(stop); }) {}
 
 CopyKeeper::~CopyKeeper() {
     worker_.request_stop();
@@ -68,7 +68,7 @@ void CopyKeeper::Copy(const std::stop_token& stop) {
         // One snapshot for the whole copy: writers go on meanwhile, and the copy never starts over.
         source.RunScript("BEGIN; SELECT COUNT(*) FROM sqlite_master");
         PassHold(stop);
-        const bool made = GoodCopies::Make(source, file_);
+        const bool made = GoodCopies::Make(source, file_, run_);
         source.RunScript("COMMIT");
         if (!made) return;
     } catch (const std::exception& error) {

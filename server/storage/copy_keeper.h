@@ -9,6 +9,10 @@
 
 namespace Server {
 
+namespace GoodCopies {
+struct Run;
+}
+
 /// Makes the good copies of a saved game on a thread of its own, after the changes that it is told of, so that a kill
 /// or a power cut loses at most the last moment. It reads the database through a connection of its own, from one
 /// snapshot; in the database's log mode that never holds up a request, nor the game that shares the process.
@@ -17,7 +21,8 @@ namespace Server {
 /// come while it is made call for only one more.
 class CopyKeeper {
 public:
-    explicit CopyKeeper(std::filesystem::path file);
+    /// The copies go on with `run`, which the owner keeps and uses again only once this is gone.
+    CopyKeeper(std::filesystem::path file, GoodCopies::Run& run);
     /// A copy under way is finished; one that was only asked for is not, since a last copy follows the stop.
     ~CopyKeeper();
 
@@ -43,6 +48,7 @@ private:
     void PassHold(const std::stop_token& stop);
 
     const std::filesystem::path file_;
+    GoodCopies::Run& run_;
     std::mutex mutex_;
     std::condition_variable_any changed_, settled_;
     uint64_t asked_ = 0, done_ = 0;  ///< Requests counted, and the count that the last copy covered.

@@ -148,7 +148,9 @@ std::optional<Database> Inspect(const fs::path& file, bool expected, std::string
     return std::nullopt;
 }
 
-Database Open(const fs::path& file, bool expected, std::span<const KeptSignIn> signIns, Recovery& recovery) {
+Database Open(const fs::path& file, bool expected, std::span<const KeptSignIn> signIns, Recovery& recovery,
+              GoodCopies::Run& run) {
+    GoodCopies::AdoptStaged(file);
     std::optional<Database> database = Inspect(file, expected || !GoodCopies::Of(file).empty(), recovery.damage);
 
     // An account that the database lacks and a copy holds was lost with the database; one that no copy holds may be
@@ -177,13 +179,14 @@ Database Open(const fs::path& file, bool expected, std::span<const KeptSignIn> s
 
     if (!database) database.emplace(file);
     PrepareSchema(*database);
-    GoodCopies::Make(*database, file);
+    GoodCopies::Make(*database, file, run);
     return std::move(*database);
 }
 
 }  // namespace
 
-Database OpenSavedGame(const fs::path& file, bool expected, std::span<const KeptSignIn> signIns, Recovery& recovery) {
+Database OpenSavedGame(const fs::path& file, bool expected, std::span<const KeptSignIn> signIns, Recovery& recovery,
+                       GoodCopies::Run& run) {
     if (file.empty()) {
         Database database(file);
         PrepareSchema(database);
@@ -192,7 +195,7 @@ Database OpenSavedGame(const fs::path& file, bool expected, std::span<const Kept
 
     try {
         RequireWritable(file);
-        return Open(file, expected, signIns, recovery);
+        return Open(file, expected, signIns, recovery, run);
     } catch (const DatabaseError& error) {
         const Cause cause = error.IsReadOnly()           ? Cause::ReadOnly
                             : IsDiskFull(FolderOf(file)) ? Cause::DiskFull

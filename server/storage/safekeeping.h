@@ -10,6 +10,9 @@
 namespace Server {
 
 class Database;
+namespace GoodCopies {
+struct Run;
+}
 
 /// A sign-in that the game keeps between runs, which names a login of its saved game.
 struct KeptSignIn {
@@ -59,13 +62,13 @@ private:
 /// file that is damaged, or empty or missing while `expected`, is set aside and replaced by the newest whole good
 /// copy (GoodCopies), or else by a new database. A copy that holds the account of one of `signIns` comes first;
 /// and a whole database that holds none of them is replaced too, if a copy holds one. After each such start a new
-/// copy is made.
+/// copy is made, the first of `run`.
 ///
 /// A saved game that can be read but not written, or whose folder cannot be written, is no damage: it is left as it is,
 /// before anything is checked, and told as read-only.
 /// The empty path gives a database in memory. Throws StorageFailure.
 Database OpenSavedGame(const std::filesystem::path& file, bool expected, std::span<const KeptSignIn> signIns,
-                       Recovery& recovery);
+                       Recovery& recovery, GoodCopies::Run& run);
 
 /// One line that tells an administrator what happened, or empty for Kind::None.
 std::string Describe(const Recovery& recovery, const std::filesystem::path& file);

@@ -7,6 +7,7 @@
 #include "platform/engine/storage/folders.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/log.h"
+#include "server/storage/good_copies.h"
 
 namespace Program {
 
@@ -14,6 +15,8 @@ using Presents::StartNotice;
 using Kind = Server::Recovery::Kind;
 
 namespace {
+
+constexpr const char* DATABASE_NAME = "server.sqlite";
 
 // Locale ids.
 constexpr int64_t OK = 10000;
@@ -65,8 +68,12 @@ int64_t TitleOf(const Server::Recovery& recovery) {
 
 }  // namespace
 
+std::vector<std::string> LocalServerStagedFiles() {
+    return {Server::GoodCopies::Staged(DATABASE_NAME).filename()};
+}
+
 Server::Options LocalServerOptions(Server::Options options) {
-    options.databaseFile = Engine::Folders::State() + "/server.sqlite";
+    options.databaseFile = Engine::Folders::State() + "/" + DATABASE_NAME;
     options.keptSignIns = KeptSignIns();
     options.savedGameExpected = !options.keptSignIns.empty();
     return options;
@@ -89,7 +96,7 @@ std::vector<StartNotice> RecoveryNotices(const Server::Recovery& recovery) {
     if (recovery.kind == Kind::None) return {};
 
     Engine::Log::Warning(Engine::Format("APP:SAVED_GAME_RECOVERED:{0}",
-                                        Server::Describe(recovery, Engine::Folders::State() + "/server.sqlite")));
+                                        Server::Describe(recovery, Engine::Folders::State() + "/" + DATABASE_NAME)));
     const std::string kept = recovery.setAside.string();
     StartNotice notice{.titleId = TitleOf(recovery), .buttonId = OK};
     if (recovery.kind == Kind::Restored) {

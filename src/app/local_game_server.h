@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "flow/title/start_notices.h"
@@ -20,6 +21,10 @@ struct LocalGameServer {
     std::optional<Server::LocalServer> server;  ///< None when it could not start: a notice then ends the game.
     std::vector<Presents::StartNotice> notices;
 };
+
+/// The files in the state folder that the server itself takes up or removes at its start: the sweep of leftovers
+/// before it passes them over.
+std::vector<std::string> LocalServerStagedFiles();
 
 /// Its database lives in the state folder, and is expected while the game keeps a sign-in, whose account it should
 /// hold. The folders and the credential store must be open.

@@ -44,7 +44,7 @@ int Play(const Options& options, LinkSocket& links) {
     // Without its fonts the game could show nothing, so it stops before it starts anything.
     Typeface::RequireAll();
     // Only now is this the one game on the folder, so what another left behind is no longer under way.
-    Folders::SweepLeftovers();
+    Folders::SweepLeftovers(LocalServerStagedFiles());
     std::optional<LocalGameServer> local;
     if (options.server.empty()) local.emplace(LocalServerOptions());
 

@@ -10,6 +10,7 @@
 #include "net/records/music_data.h"
 #include "net/sign_in/channel_temp.h"
 #include "platform/engine/storage/folders.h"
+#include "platform/engine/storage/whole_file.h"
 #include "support/native/manual_mixer.h"
 #include "support/platform/driver.h"
 #include "support/server/test_server.h"
@@ -45,6 +46,19 @@ TEST(Composition, TheLocalServerExpectsASavedGameAndItsAccountWhileTheGameKeepsA
     SNS::Channel_Temp::SignUp("guest", {"secret"});
     EXPECT_TRUE(LocalServerOptions().savedGameExpected);
     EXPECT_THAT(LocalServerOptions().keptSignIns, testing::ElementsAre(Server::KeptSignIn{0, "guest"}));
+}
+
+TEST(Composition, TheSweepOfLeftoversLeavesTheLocalServerTheCopyThatItStaged) {
+    // The server takes a whole one up at its start: it may hold a sign-up that no other copy holds.
+    const Testing::Driver game;
+    const std::string staged = Engine::Folders::State() + "/server.sqlite.good.new";
+    const std::string preferences = Engine::Folders::State() + "/preferences.json.new";
+    Engine::ReplaceWholeFile(staged, "a copy");
+    Engine::ReplaceWholeFile(preferences, "cut short");
+
+    Engine::Folders::SweepLeftovers(LocalServerStagedFiles());
+    EXPECT_TRUE(std::filesystem::exists(staged));
+    EXPECT_FALSE(std::filesystem::exists(preferences));
 }
 
 }  // namespace

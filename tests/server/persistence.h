@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <csignal>
 #include <fstream>
 
@@ -49,6 +50,7 @@ protected:
     /// Points the client at a new server on the folder's database.
     void Restart(std::chrono::milliseconds later = 0ms, bool expected = false) {
         Server::Options options = TestServer::DefaultOptions();
+        options.clock = [this] { return now.load(); };
         options.databaseFile = database;
         options.savedGameExpected = expected || !keptSignIns.empty();
         options.keptSignIns = keptSignIns;
@@ -91,6 +93,8 @@ protected:
     const fs::path database = folder / "server.sqlite";
     const fs::path goodCopy = folder / "server.sqlite.good";
     std::vector<Server::KeptSignIn> keptSignIns;  ///< What the game would tell the next Restart.
+    /// The clock of every server that Restart makes, in milliseconds since 1970, for a test to move on.
+    std::atomic<int64_t> now = TestServer::START_TIME;
     std::optional<TestServer> lasting;
 };
 

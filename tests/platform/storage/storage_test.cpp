@@ -228,6 +228,7 @@ TEST_F(Storage, TheSweepRemovesOnlyTheStagedFilesOfWritesThatDidNotFinish) {
         {state / "preferences.json.new", true},
         {state / "credentials.json.good.new", true},
         {state / "server.sqlite", false},
+        {state / "server.sqlite.good.new", false},  // Its owner sweeps it.
         {state / "renew", false},
         {documents / "data/sheets/music.d.part-a1B2c3", true},
         {temporary / "clip.ogg.part-XyZ789", true},
@@ -242,7 +243,8 @@ TEST_F(Storage, TheSweepRemovesOnlyTheStagedFilesOfWritesThatDidNotFinish) {
     ReplaceWholeFile(outside, "the player's");
     fs::create_symlink(outside, state / "mine.new");
 
-    Folders::SweepLeftovers();
+    const std::string ownedElsewhere[] = {"server.sqlite.good.new"};
+    Folders::SweepLeftovers(ownedElsewhere);
     for (const auto& [path, swept] : files) EXPECT_EQ(fs::exists(path), !swept) << path;
     EXPECT_TRUE(fs::is_symlink(state / "mine.new"));
     EXPECT_EQ(ReadWholeFile(outside), "the player's");

@@ -141,10 +141,13 @@ const std::string& State() {
     return Current().state;
 }
 
-void SweepLeftovers() {
+void SweepLeftovers(std::span<const std::string> ownedElsewhere) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(State(), error)) {
-        if (IsOwnFile(entry) && IsStagedSave(entry.path().filename()) && !Adopt(entry.path())) Remove(entry.path());
+        const std::string name = entry.path().filename();
+        if (IsOwnFile(entry) && IsStagedSave(name) && std::ranges::find(ownedElsewhere, name) == ownedElsewhere.end() &&
+            !Adopt(entry.path()))
+            Remove(entry.path());
     }
     for (const std::string& folder : {Documents(), Temporary()}) {
         auto entry = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);

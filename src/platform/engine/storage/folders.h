@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -37,8 +38,9 @@ inline constexpr std::string_view KEYRING_MARK = "credentials.keyring";
 /// Removes what writes cut short by an earlier process left in the game's folders: staged saves in State() and
 /// staged downloads in Documents() and Temporary(). A staged save of preferences, credentials or the keyring's mark
 /// that is whole and newer than its file, or whose file is missing, was cut off only at its rename, and takes the
-/// file's place instead. Only while no other process uses these folders.
-void SweepLeftovers();
+/// file's place instead. A staged file in State() named in `ownedElsewhere` is left to the part of the game that
+/// writes it, which sweeps it at its own start. Only while no other process uses these folders.
+void SweepLeftovers(std::span<const std::string> ownedElsewhere = {});
 
 /// The folder of the running program.
 std::string Program();
