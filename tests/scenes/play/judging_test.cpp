@@ -88,6 +88,24 @@ TEST_F(Judging, EachStrokeEarnsItsTier) {
     }
 }
 
+// At 60 frames a second a key held back by a frame would fall out of the best window.
+TEST_F(Judging, KeysStruckInOneFrameAreJudgedAlikeAndLikeAKeyAlone) {
+    stage.framesPerSecond = 60;
+    for (const float late : {0.05f, -0.05f}) {
+        Start("3000 0 4 0  3000 0 5 0  3200 0 0 0  3200 0 10 0  3400 0 7 0  3600 0 2 0  3600 0 3 0  3600 0 9 0");
+        const AutoPlayer pianist(stage, player,
+                                 [late](auto&) { return AutoPlayer::Stroke{.late = late, .onKey = true}; });
+
+        SCOPED_TRACE(late);
+        EXPECT_THAT(Finish(), testing::Each(Tier4));
+        std::vector<float> deltas;
+        for (const auto& note : player.GetNotes(0)) deltas.push_back(note.judgedDeltaSec);
+        EXPECT_THAT(deltas, ElementsAre(deltas[0], deltas[0], deltas[2], deltas[2], testing::_, deltas[5], deltas[5],
+                                        deltas[5]));
+        for (const float delta : deltas) EXPECT_NEAR(delta, -late, 1 / 120.0f);
+    }
+}
+
 TEST_F(Judging, AFingerSweepsChainNotesUnlessItCameDownOnAnotherNote) {
     Start("3100 0 3 99  3200 0 4 98  3300 0 5 99  3400 0 6 0");
     Glide(2.8f, 0, 3.45f, 6.5f);
