@@ -60,8 +60,11 @@ Shared<NoticePopup::Params> Question(const LostAccount& account) {
 
 bool Title::OfferLostAccount() {
     LostSignInHooks& hooks = LostSignInHooks::Get();
-    // A keyring that cannot be opened may still hold the sign-in, and could not store a new one.
-    if (hooks.looked || !hooks.find || Engine::Credentials::IsKeyringUnreachable() || KeepsSocialSignIn()) return false;
+    // A keyring that cannot be opened may still hold the sign-in, and could not store a new one. A social account
+    // that the game remembers is the player's, whatever guests' accounts the server holds.
+    if (hooks.looked || !hooks.find || Engine::Credentials::IsKeyringUnreachable() || KeepsSocialSignIn() ||
+        MissingSocialSignIn())
+        return false;
     hooks.looked = true;
 
     const auto kept = LoginToken::CreateFromCache(ChannelType::None);

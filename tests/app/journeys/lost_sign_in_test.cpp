@@ -43,6 +43,7 @@ protected:
     /// again with that button of the login popup, which the popup names until then, at every start.
     void ExpectTheButtonToBringTheAccountBack(const char* row, const std::string& button, const std::string& provider,
                                               std::initializer_list<const char*> alsoLost = {}) {
+        server.CreateGuest("Robert");  // Not the player's, so never offered.
         game.StartAsReturningPlayer();
         const int64_t user = Account::GetUserObjectId();
         game.Tap("TaskBar/Info");
