@@ -775,6 +775,7 @@ struct LocaleCode {
     static constexpr int64_t PREFERENCES_UNSAVED_KEPT = 90420004;
     static constexpr int64_t PREFERENCES_RESET_TITLE = 90420005;
     static constexpr int64_t PREFERENCES_RESET_MSG = 90420006;
+    static constexpr int64_t PREFERENCES_MISSING_MSG = 90420007;
     static constexpr int64_t SIGN_IN_UNSAVED_TITLE = 90425001;
     static constexpr int64_t SIGN_IN_UNSAVED_MEANING = 90425002;
     static constexpr int64_t SIGN_IN_SAVED_TITLE = 90425003;

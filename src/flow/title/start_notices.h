@@ -15,7 +15,8 @@ struct StartNotice {
     bool quits = false;                  ///< Nothing can go on: the answer ends the game.
 };
 
-/// What the player is told when the settings could not be read and started afresh; nothing when they were read.
+/// What the player is told when the settings started afresh, since they could not be read or, for a player who has
+/// signed in on this data folder before, both their files were missing; nothing otherwise.
 std::optional<StartNotice> SettingsResetNotice();
 
 /// The notices of this start, which the title shows one after another before it waits for the server. Each is shown

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "account/profile/account.h"
@@ -96,6 +97,12 @@ private:
     /// Why a server elsewhere cannot give a guest's account back, when the game remembers playing as one: the login
     /// popup's notice. False when there is nothing to say.
     static bool DescribeUnvouchedGuest(std::string& title, std::string& message);
+    /// The channel of the Apple or Facebook account that the game remembers signing in with, while the sign-in that
+    /// it kept for it is missing. The account stays remembered until another sign-in takes its place, since only that
+    /// provider's sign-in button leads back to it.
+    static std::optional<SNS::ChannelType> MissingSocialSignIn();
+    /// That such an account's own sign-in button brings it back: the login popup's notice. False when there is none.
+    static bool DescribeMissingSocialSignIn(std::string& title, std::string& message);
 
     // A new player's name and consent: title_new_player.cpp.
     void AskFirstNickname(SocialResult socialResult) { SetStateNickname(std::move(socialResult), {}, {}); }

@@ -14,6 +14,7 @@ namespace Program::Presents {
 using Engine::Shared;
 using Model::Domain::Type::AuthProviderType;
 using Model::Service::Content::Locale;
+using Model::Service::Content::SocialNetwork;
 using Model::Service::Implement::ExceptHandler;
 using SNS::ChannelType;
 using SNS::LoginToken;
@@ -32,6 +33,10 @@ constexpr int64_t UNVOUCHED_TITLE = 1005010;
 constexpr int64_t UNVOUCHED_MESSAGE = 1005011;  ///< {0} the server's address.
 constexpr int64_t NOT_TAKEN_BACK_TITLE = 1005012;
 constexpr int64_t NOT_TAKEN_BACK_MESSAGE = 1005013;
+constexpr int64_t APPLE_MISSING_TITLE = 1005014;
+constexpr int64_t APPLE_MISSING_MESSAGE = 1005015;
+constexpr int64_t FACEBOOK_MISSING_TITLE = 1005016;
+constexpr int64_t FACEBOOK_MISSING_MESSAGE = 1005017;
 constexpr int64_t OK = 10000;
 
 /// A social sign-in is vouched for by its provider, and comes back through the login popup.
@@ -55,8 +60,11 @@ Shared<NoticePopup::Params> Question(const LostAccount& account) {
 
 bool Title::OfferLostAccount() {
     LostSignInHooks& hooks = LostSignInHooks::Get();
-    // A keyring that cannot be opened may still hold the sign-in, and could not store a new one.
-    if (hooks.looked || !hooks.find || Engine::Credentials::IsKeyringUnreachable() || KeepsSocialSignIn()) return false;
+    // A keyring that cannot be opened may still hold the sign-in, and could not store a new one. A social account
+    // that the game remembers is the player's, whatever guests' accounts the server holds.
+    if (hooks.looked || !hooks.find || Engine::Credentials::IsKeyringUnreachable() || KeepsSocialSignIn() ||
+        MissingSocialSignIn())
+        return false;
     hooks.looked = true;
 
     const auto kept = LoginToken::CreateFromCache(ChannelType::None);
@@ -95,6 +103,24 @@ void Title::SetStateTakeBack(LostAccount account) {
     Account::SetAutoLogin(AuthProviderType::Temp);
     SNS::Channel_Temp::SignUp(signIn->userId, {signIn->password});
     SetStateSocialLogin(ChannelType::None, /*quick=*/true, &Title::SetStateGameServerLogin);
+}
+
+std::optional<ChannelType> Title::MissingSocialSignIn() {
+    const auto provider = Account::AutoLoginProvider();
+    if (provider != AuthProviderType::Apple && provider != AuthProviderType::Facebook) return std::nullopt;
+    const ChannelType channel = SocialNetwork::ToChannelType(*provider);
+    return LoginToken::HasCache(channel) ? std::nullopt : std::optional(channel);
+}
+
+bool Title::DescribeMissingSocialSignIn(std::string& title, std::string& message) {
+    const auto channel = MissingSocialSignIn();
+    if (!channel) return false;
+
+    const bool apple = *channel == ChannelType::Apple;
+    Engine::Log::Warning(Engine::Format("TITLE:SIGN_IN_MISSING:the saved {0} sign-in", apple ? "Apple" : "Facebook"));
+    title = Locale::Get(apple ? APPLE_MISSING_TITLE : FACEBOOK_MISSING_TITLE);
+    message = Locale::Get(apple ? APPLE_MISSING_MESSAGE : FACEBOOK_MISSING_MESSAGE);
+    return true;
 }
 
 bool Title::DescribeUnvouchedGuest(std::string& title, std::string& message) {

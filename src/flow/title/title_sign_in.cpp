@@ -72,7 +72,7 @@ void Title::SetStateSelectLogin() {
     } else if (Engine::Credentials::IsKeyringUnreachable()) {
         params->title = Locale::Get(LocaleCode::LOGIN_KEYRING_TITLE, "KEYRING CLOSED_");
         params->message = Locale::Get(LocaleCode::LOGIN_KEYRING_MSG, "The keyring could not be opened._");
-    } else {
+    } else if (!DescribeMissingSocialSignIn(params->title, params->message)) {
         DescribeUnvouchedGuest(params->title, params->message);
     }
 
@@ -100,8 +100,10 @@ void Title::OnSocialLoginFailed(const SocialResult& result, bool quick, Engine::
     const bool mayPass = result.status == Status::Preparing || result.status == Status::NetworkError;
 
     if (result.status == Status::Cancelled || (quick && !mayPass)) {
-        // A guest has no other way back into the account.
-        if (Account::AutoLoginProvider().value_or(AuthProviderType::Temp) != AuthProviderType::Temp)
+        // A guest has no other way back into the account, and a social account whose sign-in is missing is named on
+        // the login popup until the player signs in again.
+        if (Account::AutoLoginProvider().value_or(AuthProviderType::Temp) != AuthProviderType::Temp &&
+            !MissingSocialSignIn())
             Account::ClearAutoLogin();
         return SetStateSelectLogin();
     }

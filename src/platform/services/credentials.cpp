@@ -19,11 +19,16 @@ struct Loaded {
     std::error_code commitError;
 
     std::string FilePath() const { return folder + "/credentials.json"; }
+    std::string GoodCopyPath() const { return FilePath() + ".good"; }
     /// Exists once the folder's credentials are in the keyring, and holds the name of their item.
     std::string MarkPath() const { return folder + "/" + std::string(Folders::KEYRING_MARK); }
     std::string ItemName() const { return ReadWholeFile(MarkPath()).value_or(folder); }
 
-    bool UsesFile() const { return !std::filesystem::exists(MarkPath()) && std::filesystem::exists(FilePath()); }
+    /// The last good copy alone says so too: the file's load puts it back in the file's place.
+    bool UsesFile() const {
+        return !std::filesystem::exists(MarkPath()) &&
+               (std::filesystem::exists(FilePath()) || std::filesystem::exists(GoodCopyPath()));
+    }
 
     void Read();
     KeyValues ParseItem(const std::string& secret);

@@ -73,6 +73,26 @@ TEST_F(DamagedFiles, AGuestKeepsTheAccountWithoutThePreferencesAndIsToldTheyWere
     game.ReachLobby();
 }
 
+TEST_F(DamagedFiles, MissingSettingsAreNamedToAPlayerWhoPlayedHereAndNeverToANewOne) {
+    game.Launch();
+    // A new player's first start.
+    game.WaitForPopup("LoginPopup");
+    game.Quit();
+
+    game.StartAsReturningPlayer();
+    const std::string userId = Account::UserId();
+    game.Quit();
+    Change({"preferences.json", "preferences.json.good"}, nullptr);
+    game.Launch();
+    EXPECT_THAT(NoticeText(game),
+                testing::MatchesRegex("Your settings were reset \\| The file that keeps your settings "
+                                      "is missing, so they are back as they were.+ \\| OK"));
+    game.Shoot("missing_settings");
+    game.Tap("SystemPopup1Btn/BtnOk");
+    game.SignInAsReturningPlayer();
+    EXPECT_EQ(Account::UserId(), userId);
+}
+
 TEST_F(DamagedFiles, DeletedFilesComeBackFromTheirGoodCopiesWithTheAccountAndTheSettings) {
     game.StartAsReturningPlayer();
     const std::string userId = Account::UserId();

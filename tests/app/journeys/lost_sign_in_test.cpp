@@ -1,5 +1,6 @@
 #include "flow/title/lost_sign_in.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -36,6 +37,53 @@ protected:
         const auto popup = Program::View::Pop::Popup::Focused().As<Program::View::Pop::NoticePopup>();
         return popup->TitleString() + " | " + popup->GetMessageString(0) + " | " +
                game.TextOf("SystemPopup2Btn/BtnOk") + " | " + game.TextOf("SystemPopup2Btn/BtnCancel");
+    }
+
+    /// Links the guest through that row of my-info, loses both credential files and those of `alsoLost`, and signs in
+    /// again with that button of the login popup, which the popup names until then, at every start.
+    void ExpectTheButtonToBringTheAccountBack(const char* row, const std::string& button, const std::string& provider,
+                                              std::initializer_list<const char*> alsoLost = {}) {
+        server.CreateGuest("Robert");  // Not the player's, so never offered.
+        game.StartAsReturningPlayer();
+        const int64_t user = Account::GetUserObjectId();
+        game.Tap("TaskBar/Info");
+        game.Tap(row);
+        game.Tap("Approve");
+        game.Tap("SystemPopup1Btn/BtnOk");
+        game.WaitForRestart();
+        game.ReachLobby();
+        game.Quit();
+        for (const char* name : alsoLost) {
+            fs::remove(Engine::Folders::State() + name);
+            fs::remove(Engine::Folders::State() + name + ".good");
+        }
+        LoseCredentialFiles();
+
+        for (int start = 0; start < 2; ++start) {
+            if (start > 0) game.Quit();
+            game.Launch();
+            game.WaitForPopup("LoginPopup");
+            game.WaitUntil([&] { return game.IsShown("LoginPopup/Notice"); });
+            // As the button shows its text.
+            std::string label = game.TextOf("LoginPopup/" + button);
+            for (char& letter : label) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+            EXPECT_EQ(game.TextOf("LoginPopup/Notice/Title"), "Your " + provider + " sign-in is missing");
+            EXPECT_THAT(game.TextOf("LoginPopup/Notice/Message"),
+                        testing::HasSubstr("Choose " + label + " to return to your account."));
+            EXPECT_EQ(game.Log().Take("TITLE:SIGN_IN_MISSING:the saved " + provider + " sign-in"), 1);
+        }
+        game.Shoot("journey_lost_sign_in_" + provider);
+
+        game.Tap("LoginPopup/" + button);
+        game.Tap("Approve");
+        game.ReachLobby();
+        EXPECT_EQ(Account::GetUserObjectId(), user);
+    }
+
+    static void LoseCredentialFiles() {
+        for (const char* name : {"/credentials.json", "/credentials.json.good"})
+            fs::remove(Engine::Folders::State() + name);
+        Engine::Credentials::Reload();
     }
 
     static void WriteCredentials(const char* text) {
@@ -94,6 +142,15 @@ TEST_F(LostSignIn, NotNowLeadsToTheLoginPopupAndADamagedSignInIsStillNamedThere)
     game.WaitForPopup("LoginPopup");
     game.WaitUntil([&] { return game.IsShown("LoginPopup/Notice"); });
     EXPECT_EQ(game.TextOf("LoginPopup/Notice/Title"), "Your saved sign-in could not be read");
+}
+
+TEST_F(LostSignIn, AnAppleAccountIsToldThatItsSignInButtonBringsItBack) {
+    ExpectTheButtonToBringTheAccountBack("Menu/4", "BtnApple", "Apple");
+}
+
+// Without its sign-in, the game would sign in again through a Facebook session that is still open.
+TEST_F(LostSignIn, AFacebookAccountSignedOutOfFacebookIsToldThatItsSignInButtonBringsItBack) {
+    ExpectTheButtonToBringTheAccountBack("Menu/3", "BtnFacebook", "Facebook", {"/simulated-services.json"});
 }
 
 TEST_F(LostSignIn, OnAServerElsewhereTheLoginPopupSaysThatItCannotVouchForAGuest) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/storage/folders.h"
+#include "platform/engine/storage/key_values.h"
 #include "platform/engine/storage/whole_file.h"
 #include "platform/services/credentials.h"
 #include "support/platform/driver.h"
@@ -96,13 +97,16 @@ private:
 };
 
 constexpr const char* START_VARIABLE = "VELMARTO_KEYRING_TEST_START";
+constexpr const char* GOOD_COPY_VARIABLE = "VELMARTO_KEYRING_TEST_GOOD_COPY";
 
 /// A start of the game on a folder whose credentials are in the keyring, in a process of its own: what it reads, and
-/// what a commit of `committed` then does.
-std::string StartAgain(const std::string& committed = "") {
-    const auto said = Shell(
-        fmt::format("{}='{}' BUS=\"$DBUS_SESSION_BUS_ADDRESS\" '{}' --gtest_filter=KeyringStart.* 2>&1", START_VARIABLE,
-                    committed.empty() ? "-" : committed, fs::read_symlink("/proc/self/exe").string()));
+/// what a commit of `committed` then does. With a `goodCopy`, the folder keeps them in the file instead, of which only
+/// the last good copy is left, holding that token.
+std::string StartAgain(const std::string& committed = "", const std::string& goodCopy = "") {
+    const auto said =
+        Shell(fmt::format("{}='{}' {}='{}' BUS=\"$DBUS_SESSION_BUS_ADDRESS\" '{}' --gtest_filter=KeyringStart.* 2>&1",
+                          START_VARIABLE, committed.empty() ? "-" : committed, GOOD_COPY_VARIABLE, goodCopy,
+                          fs::read_symlink("/proc/self/exe").string()));
     const size_t begin = said ? said->find('<') : std::string::npos;
     return begin == std::string::npos ? "nothing" : said->substr(begin + 1, said->find('>', begin) - begin - 1);
 }
@@ -134,6 +138,13 @@ TEST_F(Keyring, OneThatCannotBeReachedIsToldFromAMissingItemAndItsSignInIsNeverW
     EXPECT_EQ(StartAgain(), "token=none damaged=false unreachable=true");
 }
 
+TEST_F(Keyring, AFolderThatKeepsItsSignInsInTheFileReadsItsGoodCopyAndCommitsThereWhileAKeyringAnswers) {
+    PrivateKeyring keyring(game.DataFolder() / "home");
+    keyring.Unlock();
+    EXPECT_EQ(StartAgain("new guest", "guest"),
+              "token=guest damaged=false unreachable=false committed=true file=new guest mark=false");
+}
+
 /// The other side of StartAgain, which runs only there.
 TEST(KeyringStart, SaysWhatItReads) {
     const char* committed = std::getenv(START_VARIABLE);
@@ -142,13 +153,26 @@ TEST(KeyringStart, SaysWhatItReads) {
     setenv("DBUS_SESSION_BUS_ADDRESS", std::getenv("BUS"), 1);
 
     const Testing::Driver game;
-    ReplaceWholeFile(Folders::State() + "/credentials.keyring", "keyring test item");
+    const char* given = std::getenv(GOOD_COPY_VARIABLE);
+    const std::string goodCopy = given ? given : "";
+    if (goodCopy.empty()) {
+        ReplaceWholeFile(Folders::State() + "/credentials.keyring", "keyring test item");
+    } else {
+        KeyValues kept;
+        kept.Set("token", goodCopy);
+        ReplaceWholeFile(Folders::State() + "/credentials.json.good", kept.Serialize());
+    }
     Credentials::Reload();
     std::string seen = fmt::format("token={} damaged={} unreachable={}", Credentials::GetString("token", "none"),
                                    Credentials::IsDamaged(), Credentials::IsKeyringUnreachable());
     if (std::string(committed) != "-") {
         Credentials::SetString("token", committed);
         seen += fmt::format(" committed={}", Credentials::Commit());
+    }
+    if (!goodCopy.empty()) {
+        const auto file = KeyValues::Parse(ReadWholeFile(Folders::State() + "/credentials.json").value_or(""));
+        seen += fmt::format(" file={} mark={}", file ? file->Get("token", std::string("none")) : "none",
+                            fs::exists(Folders::State() + "/credentials.keyring"));
     }
     std::printf("<%s>\n", seen.c_str());
     std::fflush(stdout);

@@ -128,6 +128,9 @@ void GameDriver::MoveToNewDevice() {
 void GameDriver::RememberGuest(const TestServer::Guest& guest) {
     SNS::Channel_Temp::SignUp(guest.userId, {guest.password});
     Engine::Preferences::SetInt(Account::AUTO_LOGIN_KEY, static_cast<int>(Account::AuthProviderType::Temp));
+    // On the disk, as the next start of a player who has played finds them.
+    Engine::Preferences::Save();
+    Engine::Preferences::Reload();
 }
 
 void GameDriver::ChooseNickname(const std::string& nickname) {

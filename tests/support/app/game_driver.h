@@ -40,7 +40,7 @@ public:
     void Relaunch();
     /// While the program is not running: gives the next Launch an empty data folder.
     void MoveToNewDevice();
-    /// While the program is not running: has the next Launch sign in as that guest.
+    /// While the program is not running: has the next Launch sign in as that guest, with the preferences on the disk.
     void RememberGuest(const TestServer::Guest& guest);
 
     /// From the first nickname popup until the name is confirmed.

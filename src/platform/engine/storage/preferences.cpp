@@ -130,6 +130,10 @@ bool WereReset() {
     return Current().found == KeyValues::Found::Damaged;
 }
 
+bool WereMissing() {
+    return Current().found == KeyValues::Found::Nothing;
+}
+
 void Reload() {
     Current().Read();
 }

@@ -28,6 +28,8 @@ bool Save();
 std::error_code SaveError();
 /// Neither the file nor its last good copy could be read when they were last read, so every value started afresh.
 bool WereReset();
+/// Neither the file nor its last good copy was there when they were last read: a first start, or both were deleted.
+bool WereMissing();
 /// Drops unsaved changes and reads the file again, as a new run would.
 void Reload();
 
