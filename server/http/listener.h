@@ -12,7 +12,9 @@ namespace Server {
 ///
 /// One thread reads every open connection without waiting on any, and hands a request to a worker only once it has
 /// arrived whole; so a connection that stalls part of the way, or sends nothing, never holds a worker. A connection
-/// quiet for a second is closed, and when too many are open the one quiet for longest makes room for a new one.
+/// quiet for a second is closed, with 408 if its request has begun, and when too many are open one that has had its
+/// answer or that has stalled makes room for a new one. Only a few whole requests wait for a worker, and none is run
+/// once its sender has left.
 class Listener {
 public:
     /// Runs on worker threads, several at a time. What it throws is answered with 500.

@@ -17,6 +17,7 @@ std::string_view Reason(int status) {
         case 200: return "OK";
         case 400: return "Bad Request";
         case 404: return "Not Found";
+        case 408: return "Request Timeout";
         case 413: return "Payload Too Large";
         case 431: return "Request Header Fields Too Large";
         case 500: return "Internal Server Error";
@@ -51,6 +52,11 @@ bool SendAll(int socket, std::string_view bytes, std::chrono::milliseconds stall
         if (poll(&writable, 1, static_cast<int>(stallLimit.count())) <= 0) return false;
     }
     return true;
+}
+
+bool PeerHasLeft(int socket) {
+    pollfd peer{.fd = socket, .events = POLLRDHUP};
+    return poll(&peer, 1, 0) > 0 && (peer.revents & (POLLRDHUP | POLLHUP | POLLERR));
 }
 
 }  // namespace Server

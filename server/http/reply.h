@@ -16,4 +16,8 @@ std::string FormatReply(const HttpResponse& response, bool headOnly = false);
 /// or has taken nothing for `stallLimit`.
 bool SendAll(int socket, std::string_view bytes, std::chrono::milliseconds stallLimit);
 
+/// Whether the peer has closed its end of the connection, or it has broken: the game's client keeps its end open until
+/// it has its answer, so a peer that has closed it waits for none.
+bool PeerHasLeft(int socket);
+
 }  // namespace Server

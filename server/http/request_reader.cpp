@@ -6,8 +6,6 @@
 namespace Server {
 namespace {
 
-constexpr std::string_view HEAD_END = "\r\n\r\n";
-constexpr std::string_view LINE_END = "\r\n";
 /// Room for the request line and every header; a client that sends more is not one of ours.
 constexpr size_t MAX_HEAD_SIZE = 16 * 1024;
 /// The routes are short; longer paths name nothing.
@@ -41,6 +39,23 @@ std::string_view Cut(std::string_view& text, std::string_view separator) {
     return part;
 }
 
+/// The next line of the head, without its end: CR LF, or LF alone as some clients end their lines.
+std::string_view CutLine(std::string_view& head) {
+    std::string_view line = Cut(head, "\n");
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    return line;
+}
+
+/// Where the empty line that ends the headers begins, and where the body begins after it; none until it has come.
+std::optional<std::pair<size_t, size_t>> FindHeadEnd(std::string_view bytes) {
+    for (size_t end = bytes.find('\n'); end != std::string_view::npos; end = bytes.find('\n', end + 1)) {
+        size_t next = end + 1;
+        if (next < bytes.size() && bytes[next] == '\r') ++next;
+        if (next < bytes.size() && bytes[next] == '\n') return std::pair(end, next + 1);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> DecodePath(std::string_view path) {
@@ -64,11 +79,11 @@ RequestReader::Progress RequestReader::Add(std::string_view bytes) {
     bytes_.append(bytes);
 
     if (!bodyStart_) {
-        const size_t end = bytes_.find(HEAD_END);
-        if (end == std::string::npos) return bytes_.size() > MAX_HEAD_SIZE ? Refuse(431) : Progress::Partial;
-        if (end > MAX_HEAD_SIZE) return Refuse(431);
-        bodyStart_ = end + HEAD_END.size();
-        if (const Progress head = ReadHead(std::string_view(bytes_).substr(0, end)); head != Progress::Partial)
+        const auto end = FindHeadEnd(bytes_);
+        if (!end) return bytes_.size() > MAX_HEAD_SIZE ? Refuse(431) : Progress::Partial;
+        if (end->first > MAX_HEAD_SIZE) return Refuse(431);
+        bodyStart_ = end->second;
+        if (const Progress head = ReadHead(std::string_view(bytes_).substr(0, end->first)); head != Progress::Partial)
             return head;
     }
 
@@ -78,7 +93,7 @@ RequestReader::Progress RequestReader::Add(std::string_view bytes) {
 }
 
 RequestReader::Progress RequestReader::ReadHead(std::string_view head) {
-    std::string_view requestLine = Cut(head, LINE_END);
+    std::string_view requestLine = CutLine(head);
     const std::string_view method = Cut(requestLine, " ");
     std::string_view target = Cut(requestLine, " ");
     if (method.empty() || !target.starts_with('/') || !requestLine.starts_with("HTTP/1.")) return Refuse(400);
@@ -90,8 +105,9 @@ RequestReader::Progress RequestReader::ReadHead(std::string_view head) {
     isHead_ = method == "HEAD";
     if (request_.isPost && request_.path.size() > MAX_POST_PATH) return Refuse(404);
 
+    std::optional<size_t> contentLength;
     while (!head.empty()) {
-        std::string_view value = Cut(head, LINE_END);
+        std::string_view value = CutLine(head);
         const std::string name = Lower(Cut(value, ":"));
         value = Trim(value);
         if (name.empty() || name.find_first_of(" \t") != std::string::npos) return Refuse(400);
@@ -100,8 +116,10 @@ RequestReader::Progress RequestReader::ReadHead(std::string_view head) {
             size_t length = 0;
             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
             if (error != std::errc() || end != value.data() + value.size() || value.empty()) return Refuse(400);
+            // Two lengths that differ leave the body's end in doubt.
+            if (contentLength && *contentLength != length) return Refuse(400);
             if (length > MAX_BODY_SIZE) return Refuse(413);
-            bodyLength_ = length;
+            contentLength = bodyLength_ = length;
         } else if (name == "transfer-encoding") {
             return Refuse(501);  // Our clients always say how long a body is.
         } else if (name == "expect") {

@@ -13,7 +13,8 @@ namespace Server {
 inline constexpr size_t MAX_BODY_SIZE = 64 * 1024;
 
 /// Gathers the bytes of one HTTP/1.1 request as they arrive, and tells when they are whole. It never waits: the
-/// listener feeds it whatever a connection has sent so far.
+/// listener feeds it whatever a connection has sent so far. Header lines may end with LF alone, as some clients send
+/// them.
 class RequestReader {
 public:
     enum class Progress {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -22,19 +23,23 @@ struct Job {
 /// Threads that answer whole requests, one at a time each, in the order of their arrival. Safe on any thread.
 class WorkerPool {
 public:
-    WorkerPool(size_t count, std::function<void(Job)> run);
+    /// At most `waitingLimit` jobs wait while every thread is busy.
+    WorkerPool(size_t count, size_t waitingLimit, std::function<void(Job)> run);
     /// Waits for the jobs under way; those not yet begun are dropped, and their connections closed.
     ~WorkerPool();
 
-    void Add(Job job);
+    /// When as many jobs wait as they may, the one that has waited longest makes room and is given back, not to be run.
+    std::optional<Job> Add(Job job);
 
 private:
     void Work();
 
+    const size_t waitingLimit_;
     const std::function<void(Job)> run_;
     std::mutex mutex_;
     std::condition_variable arrived_;
-    std::deque<Job> jobs_;  ///< Under the mutex.
+    std::deque<Job> jobs_;  ///< Under the mutex, as is the count below.
+    size_t idle_ = 0;       ///< Threads that wait for a job, or have been woken for one and not yet taken it.
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };

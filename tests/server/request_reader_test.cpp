@@ -29,6 +29,24 @@ TEST(RequestReader, ARequestIsWholeOnlyOnceItsBodyHasArrivedInWhateverPieces) {
     }
 }
 
+TEST(RequestReader, TakesHeaderLinesEndedByLfAloneAndALengthThatIsRepeated) {
+    const std::string_view requests[] = {
+        "POST /api/Shop/buyGold HTTP/1.1\nHost: 127.0.0.1\nx-photon-accesstoken: abc\nContent-Length: 5\n\nhello",
+        "POST /api/Shop/buyGold HTTP/1.1\r\nx-photon-accesstoken: abc\nContent-Length: 5\r\n\nhello",
+        "POST /api/Shop/buyGold HTTP/1.1\nx-photon-accesstoken: abc\r\nContent-Length: 5\n\r\nhello",
+        "POST /api/Shop/buyGold HTTP/1.1\r\nx-photon-accesstoken: abc\r\nContent-Length: 5\r\nContent-Length: 5\r\n"
+        "\r\nhello",
+    };
+    for (const std::string_view bytes : requests) {
+        RequestReader reader;
+        ASSERT_EQ(reader.Add(bytes), Progress::Whole) << bytes;
+        const Server::HttpRequest request = reader.TakeRequest();
+        EXPECT_EQ(request.path, "/api/Shop/buyGold") << bytes;
+        EXPECT_EQ(request.token, "abc") << bytes;
+        EXPECT_EQ(request.body, "hello") << bytes;
+    }
+}
+
 TEST(RequestReader, DecodesThePathAndTellsAClientThatAwaitsLeaveToSendItsBody) {
     RequestReader get;
     ASSERT_EQ(get.Add("GET /cdn/a%20b/%2e%2e?x=%zz HTTP/1.1\r\n\r\n"), Progress::Whole);
@@ -49,6 +67,8 @@ TEST(RequestReader, RefusesWhatItCannotOrWillNotRead) {
         {"PRI * HTTP/2.0\r\n\r\n", 400},
         {"POST /a HTTP/1.1\r\nContent-Length: 12x\r\n\r\n", 400},
         {"POST /a HTTP/1.1\r\nContent-Length: -1\r\n\r\n", 400},
+        {"POST /a HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: 12\r\n\r\n[]", 400},
+        {"POST /a HTTP/1.1\nContent-Length: 12\nHost: x\ncontent-length: 2\n\n[]", 400},
         {"POST /a HTTP/1.1\r\n folded\r\n\r\n", 400},
         {"POST /" + longPath + " HTTP/1.1\r\n\r\n", 404},
         {"POST /a HTTP/1.1\r\nContent-Length: 65537\r\n\r\n", 413},

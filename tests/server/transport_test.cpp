@@ -125,30 +125,55 @@ TEST_F(Transport, AStalledRequestWaitsWithoutHoldingUpOthers) {
     EXPECT_EQ(server.Gold(), 5000);
 }
 
-/// A connection on loopback that sends these bytes, and nothing more until it is destroyed.
-class StalledConnection {
+/// A connection on loopback that sends these bytes, and nothing more unless told, until it is destroyed.
+class RawConnection {
 public:
     static constexpr std::string_view HEADERS_START = "POST /api/Platform/getTimestamp HTTP/1.1\r\nHost: 127.0";
 
-    explicit StalledConnection(int port, std::string_view start = HEADERS_START)
+    explicit RawConnection(int port, std::string_view start = HEADERS_START)
         : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        const timeval patience{.tv_sec = 5};
+        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         EXPECT_EQ(connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        EXPECT_EQ(send(socket_, start.data(), start.size(), MSG_NOSIGNAL), start.size());
+        EXPECT_TRUE(Send(start));
     }
-    StalledConnection(const StalledConnection&) = delete;
-    ~StalledConnection() { close(socket_); }
+    RawConnection(const RawConnection&) = delete;
+    ~RawConnection() { close(socket_); }
 
-    /// Whether the server has closed it, having sent nothing.
+    bool Send(std::string_view bytes) const {
+        return send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+
+    /// What the server sends until it closes the connection; or until five seconds pass without a byte.
+    std::string Answer() const {
+        std::string bytes;
+        char block[4096];
+        for (ssize_t count; (count = recv(socket_, block, sizeof block, 0)) > 0;) bytes.append(block, count);
+        return bytes;
+    }
+
+    /// Whether the server has closed it, having sent at most a few words of its own.
     bool IsClosed() const {
-        char byte;
-        return recv(socket_, &byte, 1, MSG_DONTWAIT) == 0;
+        char block[256];
+        for (ssize_t count;;) {
+            if ((count = recv(socket_, block, sizeof block, MSG_DONTWAIT)) <= 0) return count == 0;
+        }
     }
 
 private:
     int socket_;
 };
+
+/// A whole call on a connection of its own, with the client's token, and with lines ended as given.
+std::string WholeCall(const Client& client, const std::string& route, const Array& parameters = {},
+                      const std::string& lineEnd = "\r\n") {
+    const std::string body = client.envelope.Seal(Value(parameters).ToJson());
+    return "POST /api/" + route + " HTTP/1.1" + lineEnd + "X-Photon-AccessToken: " + client.token + lineEnd +
+           "Content-Length: " + std::to_string(body.size()) + lineEnd + lineEnd + body;
+}
 
 /// A server made while the process may open only `descriptors` files, so that it keeps fewer connections open.
 std::unique_ptr<Server::LocalServer> ServerWithDescriptors(rlim_t descriptors) {
@@ -168,8 +193,8 @@ TEST_F(Transport, ConnectionsThatStallOrSendNothingNeverHoldUpACall) {
     // More than the workers; for the second, more than it keeps open, so that those quiet for longest make room.
     const auto fewDescriptors = ServerWithDescriptors(256);
     for (const int port : {server.Port(), fewDescriptors->Port()}) {
-        std::list<StalledConnection> stalled;
-        for (int i = 0; i < 300; ++i) stalled.emplace_back(port, i % 3 ? StalledConnection::HEADERS_START : "");
+        std::list<RawConnection> stalled;
+        for (int i = 0; i < 300; ++i) stalled.emplace_back(port, i % 3 ? RawConnection::HEADERS_START : "");
         for (int call = 0; call < 3; ++call) {
             const auto start = Clock::now();
             EXPECT_EQ(Client(port).Send("Platform/getTimestamp").code, 100);
@@ -177,8 +202,76 @@ TEST_F(Transport, ConnectionsThatStallOrSendNothingNeverHoldUpACall) {
         }
 
         // And none of them is kept for long.
-        EXPECT_TRUE(Eventually([&] { return std::ranges::all_of(stalled, &StalledConnection::IsClosed); }));
+        EXPECT_TRUE(Eventually([&] { return std::ranges::all_of(stalled, &RawConnection::IsClosed); }));
     }
+}
+
+TEST_F(Transport, AnswersHeaderLinesEndedByLfAloneAndTellsWhatItCannotRead) {
+    const std::string call = WholeCall(client, "Platform/getTimestamp");
+    const std::pair<std::string, std::string> cases[] = {
+        {WholeCall(client, "Platform/getTimestamp", {}, "\n"), "HTTP/1.1 200"},
+        {call.substr(0, call.size() - 4), "HTTP/1.1 408"},  // A body shorter than its length, once quiet for a second.
+        {std::string(RawConnection::HEADERS_START), "HTTP/1.1 408"},
+        {"POST /api/Platform/getTimestamp HTTP/1.1\r\nContent-Length: 24\r\nContent-Length: 2\r\n\r\n[]",
+         "HTTP/1.1 400"},
+        {"", ""},  // Nothing sent, nothing answered.
+    };
+    std::list<RawConnection> connections;
+    for (const auto& [bytes, answer] : cases) connections.emplace_back(server.Port(), bytes);
+    auto connection = connections.begin();
+    for (const auto& [bytes, answer] : cases) {
+        const std::string got = (connection++)->Answer();
+        EXPECT_EQ(got.substr(0, answer.size()), answer) << bytes.substr(0, 70);
+        if (answer.empty()) EXPECT_EQ(got, "");
+    }
+}
+
+TEST_F(Transport, AConnectionThatKeepsSendingAfterItsAnswerOrRefusalIsClosed) {
+    const std::string chatter(64 * 1024, 'x');
+    for (const std::string& request :
+         {WholeCall(client, "Platform/getTimestamp"), std::string("PRI * HTTP/2.0\r\n\r\n")}) {
+        const RawConnection chatty(server.Port(), request);
+        int blocks = 0;
+        while (blocks < 1024 && chatty.Send(chatter)) ++blocks;
+        EXPECT_LT(blocks, 1024) << request.substr(0, 40);
+    }
+}
+
+/// Thirty-two connections whose stalled calls hold every worker until the stall is cleared.
+std::list<RawConnection> HoldEveryWorker(TestServer& server, const Client& client) {
+    server.Faults().Set("Platform/getTimestamp", Fault::Stall().Times(32));
+    std::list<RawConnection> holders;
+    for (int i = 0; i < 32; ++i) holders.emplace_back(server.Port(), WholeCall(client, "Platform/getTimestamp"));
+    EXPECT_TRUE(Eventually([&] { return server.Requests().Count("Platform/getTimestamp") == 32; }));
+    return holders;
+}
+
+TEST_F(Transport, ARequestWhoseSenderLeftBeforeAWorkerTookItIsNotRun) {
+    const std::list<RawConnection> holders = HoldEveryWorker(server, client);
+    {
+        const RawConnection leaving(server.Port(), WholeCall(client, "Shop/buyGold", {601}));
+    }
+
+    server.Faults().Clear("Platform/getTimestamp");
+    for (const RawConnection& holder : holders) EXPECT_THAT(holder.Answer(), testing::StartsWith("HTTP/1.1 200"));
+    client.Ask("Platform/getTimestamp");
+    std::this_thread::sleep_for(100ms);  // For any worker that ran it anyway.
+    EXPECT_EQ(server.Requests().Count("Shop/buyGold"), 0);
+    EXPECT_EQ(server.Gold(), 3000);
+}
+
+TEST_F(Transport, WhenTooManyWholeRequestsWaitTheOneThatWaitedLongestIsTurnedAway) {
+    const std::list<RawConnection> holders = HoldEveryWorker(server, client);
+    std::list<RawConnection> waiting;
+    for (int i = 0; i < 100; ++i) waiting.emplace_back(server.Port(), WholeCall(client, "Platform/getTimestamp"));
+    std::vector<std::string> statuses = {waiting.front().Answer().substr(0, 12)};
+    EXPECT_EQ(statuses[0], "HTTP/1.1 503");  // While every worker is still held.
+
+    server.Faults().Clear("Platform/getTimestamp");
+    for (auto request = std::next(waiting.begin()); request != waiting.end(); ++request)
+        statuses.push_back(request->Answer().substr(0, 12));
+    EXPECT_THAT(statuses, testing::Each(testing::AnyOf("HTTP/1.1 200", "HTTP/1.1 503")));
+    EXPECT_EQ(statuses.back(), "HTTP/1.1 200");
 }
 
 TEST_F(Transport, CanReportMaintenanceAndAnOutdatedClient) {
