@@ -92,7 +92,10 @@ TEST_F(Judging, EachStrokeEarnsItsTier) {
 TEST_F(Judging, KeysStruckInOneFrameAreJudgedAlikeAndLikeAKeyAlone) {
     stage.framesPerSecond = 60;
     for (const float late : {0.05f, -0.05f}) {
-        Start("3000 0 4 0  3000 0 5 0  3200 0 0 0  3200 0 10 0  3400 0 7 0  3600 0 2 0  3600 0 3 0  3600 0 9 0");
+        // The last chord holds a long note beside a basic one, as most chords of the charts do.
+        Start(
+            "3000 0 4 0  3000 0 5 0  3200 0 0 0  3200 0 10 0  3400 0 7 0  3600 0 2 0  3600 0 3 0  3600 0 9 0  "
+            "3800 400 1 0  3800 0 6 0");
         const AutoPlayer pianist(stage, player,
                                  [late](auto&) { return AutoPlayer::Stroke{.late = late, .onKey = true}; });
 
@@ -101,7 +104,7 @@ TEST_F(Judging, KeysStruckInOneFrameAreJudgedAlikeAndLikeAKeyAlone) {
         std::vector<float> deltas;
         for (const auto& note : player.GetNotes(0)) deltas.push_back(note.judgedDeltaSec);
         EXPECT_THAT(deltas, ElementsAre(deltas[0], deltas[0], deltas[2], deltas[2], testing::_, deltas[5], deltas[5],
-                                        deltas[5]));
+                                        deltas[5], deltas[8], deltas[8]));
         for (const float delta : deltas) EXPECT_NEAR(delta, -late, 1 / 120.0f);
     }
 }
