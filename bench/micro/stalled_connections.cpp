@@ -139,6 +139,11 @@ private:
     int failed_ = 0;
 };
 
+/// Every case here times the game's calls itself, and in milliseconds.
+void TimedByHand(benchmark::internal::Benchmark* bench) {
+    bench->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 /// The latency of one game call for each number of stalled connections, opened afresh before each call, as a program
 /// that keeps them open would have them.
 void GameCallWhileStalled(benchmark::State& state) {
@@ -163,8 +168,7 @@ BENCHMARK(GameCallWhileStalled)
     ->Arg(64)
     ->Arg(256)
     ->Iterations(8)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(TimedByHand);
 
 /// The process's limit of open files, lowered for as long as the object lives. 0 keeps it as it is.
 class DescriptorLimit {
@@ -212,15 +216,15 @@ private:
     std::vector<std::thread> threads_;
 };
 
-/// The game's calls while another program keeps reconnecting, with the process's usual limit of open files or a
-/// lowered one (and so a lower cap on the connections that the server keeps open).
-void GameCallWhileChurning(benchmark::State& state) {
-    const DescriptorLimit limit(state.range(0));
+/// Times the game's calls to a server of its own, 10 ms apart, while `count` connections of a `Load` run against it,
+/// from `takingHold` after they start until they are stopped.
+template <typename Load>
+void TimeCallsDuring(benchmark::State& state, int count, std::chrono::milliseconds takingHold) {
     Server::LocalServer server({});
     GameCalls calls(server.Port());
     {
-        const Churners churners(server.Port(), static_cast<int>(state.range(1)));
-        std::this_thread::sleep_for(200ms);  // Until the server is at its cap.
+        const Load load(server.Port(), count);
+        std::this_thread::sleep_for(takingHold);
         for (auto _ : state) {
             calls.TimeOne(state);
             std::this_thread::sleep_for(10ms);
@@ -229,13 +233,19 @@ void GameCallWhileChurning(benchmark::State& state) {
     calls.Report(state);
 }
 
+/// The game's calls while another program keeps reconnecting, with the process's usual limit of open files or a
+/// lowered one (and so a lower cap on the connections that the server keeps open).
+void GameCallWhileChurning(benchmark::State& state) {
+    const DescriptorLimit limit(state.range(0));
+    TimeCallsDuring<Churners>(state, static_cast<int>(state.range(1)), 200ms);  // Until the server is at its cap.
+}
+
 BENCHMARK(GameCallWhileChurning)
     ->ArgNames({"descriptors", "churning"})
     ->Args({1024, 512})
     ->Args({0, 4800})
     ->Iterations(55)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(TimedByHand);
 
 /// Connections that each send a request, the game's or one that is refused, and then keep sending without reading
 /// anything, each from a thread of its own; each is replaced by a new one once the server closes it.
@@ -268,25 +278,11 @@ private:
 
 /// The game's calls while connections keep sending after their answer or their refusal.
 void GameCallWhileOthersSendAfterTheirAnswer(benchmark::State& state) {
-    Server::LocalServer server({});
-    GameCalls calls(server.Port());
-    {
-        const Chatterers chatterers(server.Port(), static_cast<int>(state.range(0)));
-        std::this_thread::sleep_for(200ms);  // Until each has had its answer and sends on.
-        for (auto _ : state) {
-            calls.TimeOne(state);
-            std::this_thread::sleep_for(10ms);
-        }
-    }
-    calls.Report(state);
+    // Until each has had its answer and sends on.
+    TimeCallsDuring<Chatterers>(state, static_cast<int>(state.range(0)), 200ms);
 }
 
-BENCHMARK(GameCallWhileOthersSendAfterTheirAnswer)
-    ->ArgName("senders")
-    ->Arg(16)
-    ->Iterations(20)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(GameCallWhileOthersSendAfterTheirAnswer)->ArgName("senders")->Arg(16)->Iterations(20)->Apply(TimedByHand);
 
 /// A folder of its own for a server's database, removed with the object.
 class DataFolder {
@@ -332,8 +328,7 @@ BENCHMARK(GameCallBehindWholeRequests)
     ->Args({2000, 1})
     ->Args({2000, 0})
     ->Iterations(8)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(TimedByHand);
 
 /// Requests that the listener answers itself, or serves: header lines ended by LF alone, a body shorter than its
 /// Content-Length, two Content-Length headers that differ.
@@ -371,7 +366,6 @@ BENCHMARK(GameCallBehindOddRequests)
     ->ArgName("kind")
     ->DenseRange(0, 2)  // LF alone, a short body, two lengths
     ->Iterations(4)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(TimedByHand);
 
 }  // namespace
